@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <sstream>
 
 #include "platform/environment.h"
@@ -23,9 +24,9 @@ Process::Process(std::vector<std::string> command, const Descriptor& input, cons
 
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_adddup2(&files, input.Number(), STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&files, output.Number(), STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&files, output.Number(), STDERR_FILENO);
+  if (input) posix_spawn_file_actions_adddup2(&files, input.Number(), STDIN_FILENO);
+  if (output) posix_spawn_file_actions_adddup2(&files, output.Number(), STDOUT_FILENO);
+  if (output) posix_spawn_file_actions_adddup2(&files, output.Number(), STDERR_FILENO);
 
   sigset_t all;
   sigset_t none;
@@ -39,25 +40,37 @@ Process::Process(std::vector<std::string> command, const Descriptor& input, cons
 
   startError_.assign(posix_spawnp(&id_, arguments.front(), &files, &attributes, arguments.data(), environ),
                      std::generic_category());
-  if (startError_) succeeded_ = false;
+  if (startError_) exitStatus_ = EXIT_FAILURE;
 
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&files);
 }
 
+std::optional<int> Process::ExitStatus() {
+  if (!exitStatus_) Reap(WNOHANG);
+  return exitStatus_;
+}
+
 std::optional<bool> Process::Succeeded() {
-  if (!succeeded_) Reap(WNOHANG);
-  return succeeded_;
+  if (!ExitStatus()) return std::nullopt;
+  return exitStatus_ == EXIT_SUCCESS;
+}
+
+void Process::Signal(int signal) {
+  if (!ExitStatus()) kill(id_, signal);
 }
 
 void Process::Wait() {
-  while (!succeeded_) Reap(0);
+  while (!exitStatus_) Reap(0);
 }
 
 void Process::Reap(int options) {
+  constexpr int SignalledStatus = 128;
   int status = 0;
   const pid_t ended = waitpid(id_, &status, options);
-  if (ended == id_ || (ended < 0 && errno != EINTR)) succeeded_ = status == 0;
+  if (ended == id_ || (ended < 0 && errno != EINTR)) {
+    exitStatus_ = WIFSIGNALED(status) ? SignalledStatus + WTERMSIG(status) : WEXITSTATUS(status);
+  }
 }
 
 bool IsOnSearchPath(const std::string& program) {

@@ -12,7 +12,7 @@ namespace kpt::platform {
 // A child process, started without a shell and with every signal at its default. It may outlive this object.
 class Process {
  public:
-  // `output` takes both standard output and standard error.
+  // `output` takes both standard output and standard error. Without a descriptor, the child shares this process's.
   Process(std::vector<std::string> command, const Descriptor& input, const Descriptor& output);
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
@@ -20,9 +20,14 @@ class Process {
 
   std::error_code StartError() const { return startError_; }
 
-  // Nothing while the process runs.
+  int Id() const { return id_; }
+
+  // Both give nothing while the process runs. Death by a signal counts as in a shell: 128 plus its number.
+  std::optional<int> ExitStatus();
   std::optional<bool> Succeeded();
 
+  // Does nothing once the process has ended.
+  void Signal(int signal);
   void Wait();
 
  private:
@@ -30,7 +35,7 @@ class Process {
 
   int id_ = 0;
   std::error_code startError_;
-  std::optional<bool> succeeded_;
+  std::optional<int> exitStatus_;
 };
 
 bool IsOnSearchPath(const std::string& program);

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/wait.h"
+
 namespace kpt::platform {
 
 // The numbers are those of the link's error table.
@@ -48,6 +50,14 @@ class SerialPort {
 
   // What to sleep on; negative when there is nothing, as after a hang-up or for a radio inside the process.
   virtual int PollDescriptor() const { return -1; }
+
+  // Adds all that should end the sleep of one who awaits a reply. Use this rather than the three above: a radio inside
+  // the process has no descriptor, and names the time of its next byte instead.
+  virtual void PrepareWait(WaitSet& wait) {
+    if (HasInput()) wait.AddDeadline(TimePoint{});
+    wait.AddReadable(PollDescriptor());
+    if (HasQueuedOutput()) wait.AddWritable(PollDescriptor());
+  }
 };
 
 // The port is there exactly when the result is Ok.
