@@ -39,7 +39,9 @@ void Canvas::StartNextPicture() {
   fingerprints_.assign(TileIndex(0, tileCount_.height), Blank);
 }
 
-void Canvas::Fill(Rect area, Rgb colour, unsigned opacity) { Add({.area = area, .colour = colour, .opacity = opacity}); }
+void Canvas::Fill(Rect area, Rgb colour, unsigned opacity) {
+  Add({.area = area, .colour = colour, .opacity = opacity});
+}
 
 void Canvas::Stamp(Point origin, const Mask& mask, Rgb colour) {
   Add({.area = Rect::At(origin, mask.size), .colour = colour, .mask = &mask, .maskOrigin = origin});
@@ -77,7 +79,8 @@ std::vector<Rect> Canvas::Changes() const {
 std::vector<Rgb> Canvas::Render(Rect area) const {
   std::vector<Rgb> pixels(IndexIn(area, {area.left, area.Bottom()}));
   const auto ground = std::find_if(strokes_.rbegin(), strokes_.rend(), [=](auto& each) { return each.Hides(area); });
-  for (auto stroke = ground == strokes_.rend() ? strokes_.begin() : ground.base() - 1; stroke != strokes_.end(); ++stroke) {
+  for (auto stroke = ground == strokes_.rend() ? strokes_.begin() : ground.base() - 1; stroke != strokes_.end();
+       ++stroke) {
     const Rect part = stroke->area.Intersection(area);
     if (part.Empty()) continue;
     for (Point start = part.Origin(); start.y < part.Bottom(); ++start.y) {

@@ -31,7 +31,8 @@ Desktop::~Desktop() = default;
 int Desktop::Descriptor() const { return connection_->XConnectionNumber(connection_->display); }
 
 bool Desktop::HasInput() const {
-  return sdl_.SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE || connection_->XPending(connection_->display) > 0;
+  return sdl_.SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE ||
+         connection_->XPending(connection_->display) > 0;
 }
 
 std::optional<int> Desktop::Density() const {
