@@ -1,0 +1,64 @@
+#include "fields/fi_table.h"
+
+#include <algorithm>
+
+#include "fields/fi_list.h"
+
+namespace kpt {
+
+FI_TABLE::FI_TABLE(const Place& place, const TableSpec& spec)
+    : FI_BASE(place, {.fields = spec.rows}, 0, nullptr), spec_(spec) {}
+
+void FI_TABLE::SetRowLimits(int min, int max) {
+  SetLimits({.initial = spec_.rows.initial, .min = min, .max = std::clamp(max, 1, GetCapacity())});
+  SetRowCount(GetRowCount());
+}
+
+std::optional<int> FI_TABLE::InsertRow(int row) {
+  GetList().GetProgram().dataChanged = true;
+  const int count = GetRowCount();
+  if (count >= GetMaxRows() || (spec_.mayInsert && !spec_.mayInsert(GetList()))) {
+    Report("ERROR! Cannot insert row");
+    return std::nullopt;
+  }
+
+  const int added = std::clamp(row + 1, 0, count);
+  currentRow_ = std::max(added - 1, 0);
+  for (FI_BASE* column : columns_) {
+    for (int to = count; to > added; --to) column->MoveRow(to - 1, to);
+  }
+  SetRowCount(count + 1);
+  for (FI_BASE* column : columns_) column->ResetRow(added);
+  if (spec_.rowsChanged) spec_.rowsChanged(GetList());
+  return added;
+}
+
+bool FI_TABLE::DeleteRow(int row) {
+  GetList().GetProgram().dataChanged = true;
+  const int count = GetRowCount();
+  if (count <= GetContents().limits.min || row < 0 || row >= count) {
+    Report("ERROR! Cannot delete this row");
+    return false;
+  }
+
+  SetRowCount(count - 1);
+  currentRow_ = std::max(std::min(row, count - 2), 0);
+  for (FI_BASE* column : columns_) {
+    for (const int from : Indexes(row + 1, count)) column->MoveRow(from, from - 1);
+    if (count == 1) column->ResetRow(0);
+  }
+  if (spec_.rowsChanged) spec_.rowsChanged(GetList());
+  return true;
+}
+
+void FI_TABLE::Reset() {
+  currentRow_ = 0;
+  FI_BASE::Reset();
+}
+
+void FI_TABLE::ResetPageState() {
+  currentRow_ = 0;
+  FI_BASE::ResetPageState();
+}
+
+}  // namespace kpt

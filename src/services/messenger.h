@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kpt {
+
+// The way to the user for code that has no window of its own.
+class Messenger {
+ public:
+  virtual ~Messenger() = default;
+
+  // Shows the text and returns when it has been acknowledged.
+  virtual void Report(std::string_view text) = 0;
+
+  // Has the text shown once the event in hand is done with; showing it clears ProgramState::messagePending.
+  virtual void QueueFieldError(std::string text) = 0;
+};
+
+}  // namespace kpt
