@@ -1,0 +1,56 @@
+#include "database/database.h"
+
+#include <utility>
+
+namespace kpt {
+namespace {
+
+Schema SchemaOf(const DatabaseDefinition& definition) {
+  Schema schema = definition.schema;
+  schema.afterDefaults.insert(schema.afterDefaults.begin(), [newest = definition.newest](FI_LIST& db) {
+    VersionsOf(db) = {.current = newest, .asRead = newest};
+  });
+  return schema;
+}
+
+void SetDefaultsExcept(FI_LIST& db, std::span<const FieldId> kept) {
+  std::vector<FI_BASE::Contents> contents;
+  for (const FieldId field : kept) contents.push_back(db[field].GetContents());
+  db.SetAllDefaults();
+  for (std::size_t i = 0; i < kept.size(); ++i) db[kept[i]].SetContents(std::move(contents[i]));
+}
+
+}  // namespace
+
+VersionCheck CheckProductVersion(std::string_view product, Gate versions) {
+  return [product, versions](FI_LIST& /*db*/, const Identity& identity, Operation /*operation*/) {
+    const std::optional<Version> version = Version::Parse(identity.version);
+    return identity.product.starts_with(product) && version && versions.IsOpen(*version) ? version : std::nullopt;
+  };
+}
+
+Database::Database(const DatabaseDefinition& definition, ProgramState& program, Messenger& messenger)
+    : definition_(definition), fields_(SchemaOf(definition), program, messenger), map_(definition.map, fields_) {}
+
+std::optional<Version> Database::CheckRadio(const Identity& identity, Operation operation) {
+  FI_LIST::Transaction transaction(fields_);
+  const std::optional<Version> version = definition_.check(fields_, identity, operation);
+  if (version && operation == Operation::Program) transaction.Commit();
+  return version;
+}
+
+Database::Outcome Database::Take(const Identity& identity, RI_LIST image, Operation operation) {
+  FI_LIST::Transaction transaction(fields_);
+  SetDefaultsExcept(fields_, operation == Operation::Read ? definition_.keptOnRead : std::span<const FieldId>());
+  const std::optional<Version> version = definition_.check(fields_, identity, operation);
+  if (!version) return Outcome::WrongProduct;
+  try {
+    map_.UnpackAll(std::move(image), *version, operation);
+  } catch (const CorruptData&) {
+    return Outcome::Corrupt;
+  }
+  transaction.Commit();
+  return Outcome::Taken;
+}
+
+}  // namespace kpt

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "database/database.h"
+#include "fields/form.h"
+#include "link/link_limits.h"
+
+namespace kpt {
+
+// All that makes the frame one program of the family.
+struct Product {
+  // The two lines that head the title box.
+  std::string_view versionLine;
+  std::string_view purposeLine;
+
+  DatabaseDefinition database;
+  std::vector<PageForm> pages;                    // In the order of the Edit menu.
+  std::vector<std::string_view> finalValidation;  // The titles of the pages that take part, in their order.
+
+  int helpTopics = 0;                // The most that the help file may hold.
+  std::uint32_t lowMemory = 150000;  // A smaller heap at start is warned of.
+  LinkLimits link;
+};
+
+}  // namespace kpt
