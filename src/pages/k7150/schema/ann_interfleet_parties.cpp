@@ -1,0 +1,13 @@
+#include "pages/k7150/fields.h"
+#include "pages/k7150/schema/schema.h"
+
+namespace kpt::k7150 {
+
+SchemaRows AnnInterfleetPartiesFields() {
+  return {
+      Table(annInterfltCallStrs, {.rows = {.initial = 0, .min = 0, .max = 8}}),
+      Text(annInterfltCallStrs_annCallStr, {.length = 8}),
+  };
+}
+
+}  // namespace kpt::k7150

@@ -1,0 +1,26 @@
+#include "pages/k7150/fields.h"
+#include "pages/k7150/schema/schema.h"
+
+namespace kpt::k7150 {
+namespace {
+
+constexpr ChoiceValue TxPowerValues[] = {{"High", 1}, {"Low", 0}};
+constexpr ChoiceValue SiglngValues[] = {{"Off", 0}, {"On", 1}};
+
+}  // namespace
+
+SchemaRows ConventionalChannelsFields() {
+  return {
+      Choice(hookswitchMon, {.width = 13, .values = EnabledDisabled}),
+      Choice(txInhibitOnBusy, {.width = 13, .values = EnabledDisabled}),
+      Choice(accessConvenchannel, {.width = 13, .values = EnabledDisabled}),
+      Table(convChan, {.rows = {.initial = 0, .min = 0, .max = 10}}),
+      Number(convChan_accessNum, {.min = 101}),
+      Number(convChan_rxFreq, {.initial = 0, .scale = Megahertz}),
+      Number(convChan_txFreq, {.initial = 0, .scale = Megahertz}),
+      Button(convChan_txPower, {.width = 4, .values = TxPowerValues}),
+      Button(convChan_siglng, {.width = 3, .values = SiglngValues}),
+  };
+}
+
+}  // namespace kpt::k7150

@@ -1,0 +1,19 @@
+#include "pages/k7150/fields.h"
+#include "pages/k7150/schema/schema.h"
+
+namespace kpt::k7150 {
+
+SchemaRows ExternalCallFacilityFields() {
+  return {
+      Text(ecrCallStr, {.length = 31}),
+      Choice(sosCalls, {.width = 13, .values = EnabledDisabled}),
+      Choice(ecrCallClear, {.width = 13, .values = EnabledDisabled, .initial = "Disabled"}),
+      Number(numOfRetries, {.initial = 20, .min = 0, .max = 255}),
+      Number(sosCallTimeLimit, {.initial = 120, .max = 120}),
+      Number(sosTxTime, {.initial = 8, .min = 0, .max = 120}),
+      Number(sosRxTime, {.initial = 7, .min = 0, .max = 120}),
+      Choice(muteRxAudioSOSCalls, {.width = 13, .values = EnabledDisabledInverted}),
+  };
+}
+
+}  // namespace kpt::k7150

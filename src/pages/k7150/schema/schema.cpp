@@ -1,0 +1,22 @@
+#include "pages/k7150/schema/schema.h"
+
+namespace kpt::k7150 {
+
+Schema BuildDatabaseFields() {
+  Schema schema;
+  for (const auto fieldsOfPage : {
+           SpecificationsFields,       UnitIdentityFields,          AcquisitionDataFields,
+           PresetCallsFields,          StatusLabelsFields,          ConventionalChannelsFields,
+           EconomiserFields,           ExternalCallFacilityFields,  AlertParametersFields,
+           DiallingFacilitiesFields,   MiscellaneousControlsFields, UimSetupFields,
+           DataParametersFields,       LookupTableFields,           DiagnosticsFields,
+           OwnFleetIdentityFields,     OwnFleetParametersFields,    NetworkIdentityFields,
+           NetworkParametersFields,    HuntParametersFields,        TrunkedChannelBlocksFields,
+           AnnInterfleetPartiesFields,
+       }) {
+    schema.rows.Append(fieldsOfPage());
+  }
+  return schema;
+}
+
+}  // namespace kpt::k7150
