@@ -10,7 +10,7 @@ class SignalAction {
   SignalAction(int signal, void (*handler)(int)) : signal_(signal) {
     struct sigaction action {};
     action.sa_handler = handler;
-    action.sa_flags = SA_RESTART;
+    action.sa_flags = SA_RESTART | SA_ONSTACK;
     sigaction(signal_, &action, &previous_);
   }
   SignalAction(const SignalAction&) = delete;

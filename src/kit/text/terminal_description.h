@@ -1,0 +1,28 @@
+// What the terminal that curses has been started on can do, and how it is asked.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "kit/text/input_decoder.h"
+
+namespace kpt::kit {
+
+// The bytes of a terminfo string, without its delays; empty when the terminal lacks it.
+std::string Capability(const char* name);
+
+// The bytes that switch on, and off again, what curses does not: mouse reports and the reports of modified keys.
+struct TerminalModes {
+  std::string enter;
+  std::string leave;
+};
+
+TerminalModes ExtraModes();
+
+std::vector<KeySequence> OwnKeySequences();
+
+// The modifiers that are held down on a Linux console, which sends most keys alike with and without them. Any other
+// terminal answers none.
+Key ConsoleModifiers();
+
+}  // namespace kpt::kit
