@@ -1,7 +1,10 @@
 #include "kit/graphics/sdl.h"
 
 #include <array>
+#include <cstdlib>
 #include <stdexcept>
+
+#include "platform/environment.h"
 
 namespace kpt::kit {
 namespace {
@@ -28,7 +31,14 @@ constexpr auto Hints = std::to_array<Hint>({
 
 Sdl::Sdl() {
   for (const Hint& hint : Hints) SDL_SetHintWithPriority(hint.name, hint.value, SDL_HINT_OVERRIDE);
-  Require(SDL_Init(SDL_INIT_VIDEO) == 0);
+
+  // Where no message bus is named, as over ssh, SDL would have one started, which would outlive the program.
+  constexpr const char* BusVariable = "DBUS_SESSION_BUS_ADDRESS";
+  const bool hasBus = platform::EnvironmentVariable(BusVariable).has_value();
+  if (!hasBus) setenv(BusVariable, "disabled:", 1);
+  const int result = SDL_Init(SDL_INIT_VIDEO);
+  if (!hasBus) unsetenv(BusVariable);
+  Require(result == 0);
 }
 
 Sdl::~Sdl() { SDL_Quit(); }
