@@ -41,10 +41,11 @@ inline constexpr EventCode ExitRequest{11};  // Runs the exit hook, which may as
 inline constexpr EventCode Close{12};        // Closes the target window, or else the top one.
 inline constexpr EventCode Redisplay{13};    // Sends the whole screen afresh. No change of state ever needs it.
 inline constexpr EventCode Help{14};         // Runs the help hook with the help context of the focus.
+inline constexpr EventCode NextWindow{15};   // Raises the window beneath the top one, unless that is modal.
 
 // To window objects.
 inline constexpr EventCode Show{20};          // The object has come onto the screen, with its window or after it.
-inline constexpr EventCode Removed{21};       // The window has been taken off the screen.
+inline constexpr EventCode Removed{21};       // The object has been removed, or its window closed.
 inline constexpr EventCode Current{22};       // The object has gained the focus, or its window is on top again.
 inline constexpr EventCode Leave{23};         // The object loses the focus, or its window is being covered.
 inline constexpr EventCode Select{24};        // Enter, or the press of a button.
@@ -57,7 +58,8 @@ inline constexpr EventCode MenuBar{32};
 inline constexpr EventCode SystemMenu{33};
 inline constexpr EventCode Maximize{34};
 inline constexpr EventCode Restore{35};
-inline constexpr EventCode Move{36};  // The arrow keys move the window until Enter or Esc.
+inline constexpr EventCode Move{36};     // The arrow keys move the window until Enter or Esc.
+inline constexpr EventCode Stretch{37};  // The same for its size.
 
 }  // namespace ev
 
@@ -67,6 +69,8 @@ struct Mouse {
 
   Action action = Action::Press;
   Point position;  // Display units as a display reports it; screen cells by the time an object sees it.
+
+  bool IsWheel() const { return action == Action::WheelUp || action == Action::WheelDown; }
 };
 
 // Names a window without keeping it alive. No number is used twice.
@@ -89,5 +93,7 @@ inline Event MouseEvent(Mouse::Action action, Point position) {
 
 // A handler's answer. Refusing an ev::Leave keeps the focus where it is; otherwise Refused counts as Handled.
 enum class Reply { Ignored, Handled, Refused };
+
+constexpr Reply HandledIf(bool handled) { return handled ? Reply::Handled : Reply::Ignored; }
 
 }  // namespace kpt::kit

@@ -1,0 +1,37 @@
+#include "kit/word_wrap.h"
+
+#include <algorithm>
+
+#include "kit/unicode.h"
+
+namespace kpt::kit {
+namespace {
+
+void WrapParagraph(std::u32string_view rest, std::size_t width, std::vector<std::string>& lines) {
+  do {
+    std::size_t length = std::min(rest.size(), width);
+    if (rest.size() > width) {
+      const std::size_t blank = rest.rfind(U' ', width);
+      if (blank != std::u32string_view::npos && blank > rest.find_first_not_of(U' ')) length = blank;
+    }
+    lines.push_back(ToUtf8(rest.substr(0, length)));
+    rest.remove_prefix(std::min(rest.find_first_not_of(U' ', length), rest.size()));
+  } while (!rest.empty());
+}
+
+}  // namespace
+
+std::vector<std::string> WrapText(std::string_view text, int width) {
+  std::u32string codes = FromUtf8(text);
+  std::erase(codes, U'\r');
+  std::ranges::replace(codes, U'\t', U' ');
+  std::vector<std::string> lines;
+  for (std::u32string_view rest = codes; !rest.empty();) {
+    const std::u32string_view paragraph = rest.substr(0, rest.find(U'\n'));
+    WrapParagraph(paragraph, static_cast<std::size_t>(std::max(1, width)), lines);
+    rest.remove_prefix(std::min(paragraph.size() + 1, rest.size()));
+  }
+  return lines;
+}
+
+}  // namespace kpt::kit

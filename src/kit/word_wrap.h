@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kpt::kit {
+
+// The lines of a text at a width in cells. A line ends at a line feed, else at the last blank that fits, else in
+// the middle of a word. A line feed at the very end starts no further line.
+std::vector<std::string> WrapText(std::string_view text, int width);
+
+}  // namespace kpt::kit
