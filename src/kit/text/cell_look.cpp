@@ -12,8 +12,8 @@ static_assert(Drawn.size() == DrawnInAscii.size());
 
 // Both in the order of Colour. The 256 are preferred because no theme of the user's redefines them.
 constexpr std::array<int, ColourCount> Among16{0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-constexpr std::array<int, ColourCount> Among256{16,  25, 28,  30,  88,  90,  130, 251,
-                                                242, 75, 114, 123, 203, 213, 227, 231};
+constexpr std::array<int, ColourCount> Among256{234, 25, 29,  73,  124, 97,  130, 253,
+                                                242, 75, 114, 153, 210, 176, 222, 231};
 constexpr int ExtendedColours = 256;
 
 char32_t Showable(char32_t character, bool unicode) {

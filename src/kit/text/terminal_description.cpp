@@ -5,6 +5,7 @@
 #include <linux/keyboard.h>
 #include <linux/tiocl.h>
 #include <sys/ioctl.h>
+#include <term.h>
 #include <unistd.h>
 
 #include "platform/text.h"
@@ -23,6 +24,14 @@ int ShiftedFunctionOffset() {
 }
 
 }  // namespace
+
+bool CanPlaceCursor(int descriptor) {
+  int failure = 0;  // With a place for it, curses prints nothing and does not exit.
+  if (setupterm(nullptr, descriptor, &failure) != OK) return false;
+  const bool can = !Capability("cup").empty();
+  del_curterm(cur_term);
+  return can;
+}
 
 std::string Capability(const char* name) {
   const char* value = tigetstr(name);

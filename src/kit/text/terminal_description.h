@@ -8,6 +8,9 @@
 
 namespace kpt::kit {
 
+// Unlike the rest, this is asked before curses starts. False also for a terminal of an unknown kind.
+bool CanPlaceCursor(int descriptor);
+
 // The bytes of a terminfo string, without its delays; empty when the terminal lacks it.
 std::string Capability(const char* name);
 
