@@ -2,6 +2,7 @@
 
 #include "pages/k7150/fields.h"
 #include "pages/k7150/rules/economiser.h"
+#include "pages/k7150/rules/serial_numbers.h"
 
 namespace kpt::k7150 {
 
@@ -9,13 +10,14 @@ ItemMap BuildMapList() {
   ItemMap map;
   map.rows = {
       Entry(128, radioType),
-      Entry(137, cbsn, {.size = 4}),
-      Entry(137, cbsn, {.size = 4, .use = Use::PackedOnly}),
-      Entry(139, configuration, {.size = 5, .use = Use::UnpackedOnly}),
+      Entry(137, cbsn, {.size = 4, .gate = From({3, 20}), .unpack = CbsnUnpack, .pack = CbsnPack}),
+      Entry(137, cbsn, {.size = 4, .use = Use::PackedOnly, .gate = From({3, 20}), .pack = CbsnCheckBytePack}),
+      Entry(139, configuration,
+            {.size = 5, .use = Use::UnpackedOnly, .gate = From({3, 20}), .unpack = ConfigurationUnpack}),
       Entry(113, manfCode, {.use = Use::PackedOnly}),
       Entry(122, manfCode, {.size = 14}),
-      Entry(43, esn, {.size = 6, .use = Use::RadioOwned}),
-      Entry(132, chassisSrlNum, {.size = 8, .use = Use::RadioOwned}),
+      Entry(43, esn, {.size = 6, .use = Use::RadioOwned, .unpack = EsnUnpack}),
+      Entry(132, chassisSrlNum, {.size = 8, .use = Use::RadioOwned, .unpack = ChassisSrlNumUnpack}),
       Entry(129, handsfreeInterface),
       Entry(144, networkName, {.size = 9}),
       Entry(145, networkOneEnabled),

@@ -1,9 +1,13 @@
 #include "pages/k7150/schema/schema.h"
 
+#include "pages/k7150/rules/rule_traits.h"
+#include "pages/k7150/schema/radio_types.h"
+
 namespace kpt::k7150 {
 
 Schema BuildDatabaseFields() {
   Schema schema;
+  schema.traits = RuleTraits{.radioTypes = RadioTypes};
   for (const auto fieldsOfPage : {
            SpecificationsFields,       UnitIdentityFields,          AcquisitionDataFields,
            PresetCallsFields,          StatusLabelsFields,          ConventionalChannelsFields,
