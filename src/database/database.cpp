@@ -32,7 +32,7 @@ VersionCheck CheckProductVersion(std::string_view product, Gate versions) {
 Database::Database(const DatabaseDefinition& definition, ProgramState& program, Messenger& messenger)
     : definition_(definition), fields_(SchemaOf(definition), program, messenger), map_(definition.map, fields_) {}
 
-std::optional<Version> Database::CheckRadio(const Identity& identity, Operation operation) {
+std::optional<Version> Database::Check(const Identity& identity, Operation operation) {
   FI_LIST::Transaction transaction(fields_);
   const std::optional<Version> version = definition_.check(fields_, identity, operation);
   if (version && operation == Operation::Program) transaction.Commit();

@@ -50,8 +50,8 @@ class Database {
   FI_LIST& GetFields() { return fields_; }
   MAPLIST& GetMap() { return map_; }
 
-  // Checks a radio before any of its items move. Only one that is accepted for programming can change the fields.
-  std::optional<Version> CheckRadio(const Identity& identity, Operation operation);
+  // Checks a radio or file before any of its items move. Only a radio accepted for programming can change the fields.
+  std::optional<Version> Check(const Identity& identity, Operation operation);
 
   // Replaces the data by that of a radio or a file: defaults, check, unpack.
   Outcome Take(const Identity& identity, RI_LIST image, Operation operation);

@@ -11,6 +11,12 @@ std::int64_t ByteOf(std::int64_t number, int place) { return number >> std::min(
 
 }  // namespace
 
+std::string HexDigits(std::span<const std::uint8_t> bytes) {
+  std::string digits;
+  for (const std::uint8_t byte : bytes) digits += Format("%02X", byte);
+  return digits;
+}
+
 int RI_ITEM::GetData(int index) { return CheckIndex("GetData", index) ? data_[index] : 0; }
 
 void RI_ITEM::SetData(int index, std::int64_t byte) {

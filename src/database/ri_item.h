@@ -11,6 +11,9 @@ namespace kpt {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Two upper-case digits to a byte.
+std::string HexDigits(std::span<const std::uint8_t> bytes);
+
 // One numbered byte string of a radio's database. Numbers of several bytes have their most significant byte first.
 class RI_ITEM {
  public:
