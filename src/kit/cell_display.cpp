@@ -27,6 +27,13 @@ std::u32string_view Picture(Glyph glyph) {
   return {};
 }
 
+// Solid blocks in black would outweigh the text beside them.
+Palette Muted(Palette palette) {
+  if (palette.foreground == Colour::Black && palette.background != Colour::DarkGray)
+    palette.foreground = Colour::DarkGray;
+  return palette;
+}
+
 }  // namespace
 
 void CellDisplay::DrawFrame(Rect area, Frame frame, Palette palette) {
@@ -38,8 +45,8 @@ void CellDisplay::DrawFrame(Rect area, Frame frame, Palette palette) {
     case Frame::Button: return DrawLine(area, U"[ ]", palette);
     case Frame::PressedButton: return DrawLine(area, U"> <", palette);
     case Frame::Separator: return DrawLine(area, U"├─┤", palette);
-    case Frame::ScrollTrack: return FillWith(area, U'░', palette);
-    case Frame::ScrollThumb: return FillWith(area, U'█', palette);
+    case Frame::ScrollTrack: return FillWith(area, U'░', Muted(palette));
+    case Frame::ScrollThumb: return FillWith(area, U'█', Muted(palette));
     case Frame::TitleBar:
     case Frame::Field:
     case Frame::StatusBar: return Fill(area, palette);

@@ -28,9 +28,10 @@ bool IsPale(Colour colour) { return colour == Colour::LightGray || colour >= Col
 
 Colour Dimmed(Colour colour) { return static_cast<Colour>(static_cast<int>(colour) % FewestColours); }
 
-// Bold stands in for a bright foreground. Text that would vanish into a dimmed background turns black or white.
+// Bold stands in for a bright foreground, and cyan for the white that sets a field off from a grey window. Text that
+// would vanish into its new background turns black or grey.
 void ReduceToEightColours(Palette& palette) {
-  const Colour background = Dimmed(palette.background);
+  const Colour background = palette.background == Colour::White ? Colour::Cyan : Dimmed(palette.background);
   if (palette.foreground == background && palette.background != background) {
     palette.foreground = background == Colour::Black ? Colour::LightGray : Colour::Black;
   }

@@ -18,7 +18,7 @@ constexpr std::size_t ByteMouseLength = 6;
 constexpr std::size_t StartLength = 2;
 
 // Esc, Alt-[ and Alt-O look like the start of a sequence and must not feel slow. What is longer is no key by itself.
-constexpr std::chrono::milliseconds KeyPatience{15};
+constexpr std::chrono::milliseconds KeyPatience{10};
 constexpr std::chrono::milliseconds SequencePatience{500};
 
 // What the first `length` bytes mean. A length of 0 says that more bytes are needed.

@@ -57,12 +57,13 @@ bool Terminal::Start() {
   // Standard output may be redirected to keep what the program prints at its end.
   rescue_.descriptor = fcntl(isatty(STDOUT_FILENO) ? STDOUT_FILENO : STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
   output_.reset(fdopen(rescue_.descriptor, "w"));
-  if (!output_ || !CanPlaceCursor(rescue_.descriptor)) return false;
+  const std::optional<std::string> description = ChooseDescription(rescue_.descriptor);
+  if (!output_ || !description) return false;
 
   abilities_.unicode = AdoptUnicodeLocale();
   use_env(false);  // LINES and COLUMNS would pin the size.
   use_tioctl(true);
-  screen_ = newterm(nullptr, output_.get(), stdin);
+  screen_ = newterm(description->c_str(), output_.get(), stdin);
   if (screen_ == nullptr) return false;
 
   raw();

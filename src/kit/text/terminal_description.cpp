@@ -8,6 +8,7 @@
 #include <term.h>
 #include <unistd.h>
 
+#include "platform/environment.h"
 #include "platform/text.h"
 
 namespace kpt::kit {
@@ -23,14 +24,22 @@ int ShiftedFunctionOffset() {
   return ioctl(STDIN_FILENO, KDGKBENT, &entry) == 0 && entry.kb_value == K_F11 ? BuiltInOffset : FunctionKeys;
 }
 
-}  // namespace
-
-bool CanPlaceCursor(int descriptor) {
+bool CanPlaceCursor(const std::string& name, int descriptor) {
   int failure = 0;  // With a place for it, curses prints nothing and does not exit.
-  if (setupterm(nullptr, descriptor, &failure) != OK) return false;
+  if (setupterm(name.c_str(), descriptor, &failure) != OK) return false;
   const bool can = !Capability("cup").empty();
   del_curterm(cur_term);
   return can;
+}
+
+}  // namespace
+
+std::optional<std::string> ChooseDescription(int descriptor) {
+  const std::string name = platform::EnvironmentVariable("TERM").value_or("dumb");
+  // For history's sake these entries list eight colours; the terminals that go by their names take 256.
+  const bool modest = name == "xterm" || name == "tmux" || name == "screen";
+  if (const std::string richer = name + "-256color"; modest && CanPlaceCursor(richer, descriptor)) return richer;
+  return CanPlaceCursor(name, descriptor) ? std::optional(name) : std::nullopt;
 }
 
 std::string Capability(const char* name) {

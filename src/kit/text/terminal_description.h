@@ -1,6 +1,7 @@
 // What the terminal that curses has been started on can do, and how it is asked.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,9 @@
 
 namespace kpt::kit {
 
-// Unlike the rest, this is asked before curses starts. False also for a terminal of an unknown kind.
-bool CanPlaceCursor(int descriptor);
+// The terminfo entry to start curses with, and so the one thing here that is asked before. Nothing for a terminal that
+// is of an unknown kind or cannot place its cursor.
+std::optional<std::string> ChooseDescription(int descriptor);
 
 // The bytes of a terminfo string, without its delays; empty when the terminal lacks it.
 std::string Capability(const char* name);
