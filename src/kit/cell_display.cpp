@@ -49,6 +49,8 @@ void CellDisplay::DrawFrame(Rect area, Frame frame, Palette palette) {
     case Frame::ScrollThumb: return FillWith(area, U'█', Muted(palette));
     case Frame::TitleBar:
     case Frame::Field:
+    case Frame::Highlight:
+    case Frame::MenuBar:
     case Frame::StatusBar: return Fill(area, palette);
   }
 }

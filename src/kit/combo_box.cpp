@@ -55,7 +55,7 @@ void ComboBox::Open() {
   rows.reserve(entries_.size());
   for (const std::string& entry : entries_) rows.push_back({.caption = {FromUtf8(entry)}});
   ScrollIntoView();
-  list_ = PopUp(std::move(rows), ScreenArea(), Manager()->ScreenSize(), listHeight_);
+  list_ = PopUp(std::move(rows), ScreenArea(), Manager()->Screen().Measure(), listHeight_);
   list_.SetCurrent(index_);
   Grab();
 }

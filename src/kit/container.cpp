@@ -140,7 +140,7 @@ void Container::PaintContents(const Painter& painter) const {
     if (!area.Intersection(visible).Empty()) child->Paint(contents.MovedTo(area.Origin()));
   }
   const Ranges ranges = Measure();
-  horizontal_.Paint(painter, ranges.horizontal, Role::Window);
+  horizontal_.Paint(painter.OnBottomEdge(), ranges.horizontal, Role::Window);
   vertical_.Paint(painter, ranges.vertical, Role::Window);
 }
 

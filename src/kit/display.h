@@ -14,7 +14,10 @@ namespace kpt::kit {
 struct Metrics {
   Size screen;
   Size cell{1, 1};  // One character. A cell is high enough for a field's edges, as fields stand on adjacent lines.
-  int frameThickness = 1;  // Of the bottom edge of a window or menu; at most a cell's height.
+  int frameThickness = 1;  // Of a window's bottom edge and a scroll bar on it; at most a cell's height.
+
+  // Whether an edge takes only a little of its line of cells.
+  bool HasThinEdges() const { return frameThickness < cell.height; }
 };
 
 // A surface together with its edges. Drawing one fills its whole area with the palette's background.
@@ -31,6 +34,8 @@ enum class Frame {
   Separator,  // Runs across a menu, from edge to edge.
   // The contents use every cell of the area, so an edge may reach a little beyond it to the left and right.
   Field,  // Sunken: entry fields, combo boxes, lists, the progress bar.
+  Highlight,  // Marks what is selected inside a field or a menu.
+  MenuBar,
   StatusBar,
   // One cell wide or one line high.
   ScrollTrack,

@@ -43,7 +43,7 @@ void ListBox::Paint(const Painter& painter) const {
     const Entry& entry = entries_[static_cast<std::size_t>(index)];
     const Role role = focused && index == current_ ? Role::Selection : plain;
     const int indent = entry.icon ? IconWidth : 0;
-    if (role != plain) painter.Fill({0, row, Rows().width, 1}, role);
+    if (role != plain) painter.DrawFrame({0, row, Rows().width, 1}, Frame::Highlight, role);
     if (entry.icon) painter.DrawGlyph({0, row, IconWidth, 1}, *entry.icon, role);
     painter.DrawText({indent, row, Rows().width - indent, 1}, entry.text, role);
   }

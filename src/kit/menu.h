@@ -44,7 +44,7 @@ class Menu {
 
   const std::vector<std::unique_ptr<MenuItem>>& Items() const { return items_; }
 
-  PopUp PopUpAt(Rect anchor, Size screen) const;
+  PopUp PopUpAt(Rect anchor, const Metrics& metrics) const;
   EventCode ChosenIn(const PopUp& popUp) const { return items_[static_cast<std::size_t>(popUp.Current())]->Value(); }
 
  private:

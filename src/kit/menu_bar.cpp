@@ -29,11 +29,11 @@ Reply MenuBar::Event(const kit::Event& event) {
 }
 
 void MenuBar::Paint(const Painter& painter) const {
+  painter.DrawFrame(Bounds(), Frame::MenuBar, Role::Menu);
   const Painter line = painter.ClippedTo(Bounds());
-  line.Fill(Bounds(), Role::Menu);
   for (int index = 0; index < Count(); ++index) {
     const Role role = Grabbing() && index == current_ ? Role::Selection : Role::Menu;
-    line.Fill(Slot(index), role);
+    if (role == Role::Selection) line.Fill(Slot(index), role);
     line.DrawText(Slot(index), At(index).caption, role, Align::Centre);
   }
 }
@@ -54,7 +54,7 @@ void MenuBar::Highlight(int index, bool dropped) {
   dropped_ = dropped;
   popUp_.reset();
   if (dropped && !At(index).Items().empty()) {
-    popUp_ = At(index).PopUpAt(Slot(index).Moved(ScreenArea().Origin()), Manager()->ScreenSize());
+    popUp_ = At(index).PopUpAt(Slot(index).Moved(ScreenArea().Origin()), Manager()->Screen().Measure());
   }
   Grab();
 }

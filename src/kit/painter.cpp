@@ -32,11 +32,23 @@ Painter Painter::With(Look look) const {
   return changed;
 }
 
+Painter Painter::OnBottomEdge() const {
+  Painter changed = *this;
+  changed.onBottomEdge_ = true;
+  return changed;
+}
+
 void Painter::Fill(Rect area, Role role) const { display_->Fill(Prepare(area), palettes_->Find(look_, role)); }
 
 void Painter::DrawFrame(Rect area, Frame frame, Role role) const {
+  // The edges of a field or table that is wholly in view may reach beyond the view.
+  const Rect cells = area.Moved(origin_);
+  const bool overhangs = (frame == Frame::Field || frame == Frame::Table) && cells.left >= clip_.left && cells.Right() <= clip_.Right();
   Rect units = Prepare(area);
-  if (frame == Frame::Menu) units = units.Inset(0, metrics_.cell.height - metrics_.frameThickness);
+  if (overhangs) display_->SetClip(ToUnits(clip_.Inset(-1, 0)));
+
+  const bool isWindow = frame == Frame::ActiveWindow || frame == Frame::InactiveWindow;
+  if (isWindow && units.Bottom() < metrics_.screen.height) units.height -= metrics_.cell.height - metrics_.frameThickness;
   display_->DrawFrame(units, frame, palettes_->Find(look_, role));
 }
 
@@ -51,11 +63,12 @@ void Painter::DrawText(Rect line, std::string_view text, Role role, Align align)
 void Painter::DrawText(Rect line, const Caption& caption, Role role, Align align) const {
   const int width = std::min(caption.Width(), line.width);
   if (width <= 0) return;
-  const int spare = line.width - width;
-  if (align != Align::Left) line.left += align == Align::Centre ? spare / 2 : spare;
+  const int spare = (line.width - width) * metrics_.cell.width;
+  Point origin = Prepare(line).Origin();
+  if (align != Align::Left) origin.x += align == Align::Centre ? spare / 2 : spare;
   const std::u32string text = Printable(std::u32string_view(caption.text).substr(0, static_cast<std::size_t>(width)));
   const std::optional<int> hotKey = caption.hotKey < width ? caption.hotKey : std::nullopt;
-  display_->DrawText(Prepare(line).Origin(), text, palettes_->Find(look_, role), hotKey);
+  display_->DrawText(origin, text, palettes_->Find(look_, role), hotKey);
 }
 
 void Painter::PlaceCursor(Point cell) const {
@@ -75,7 +88,9 @@ Rect Painter::ToUnits(Rect screenCells) const {
 
 Rect Painter::Prepare(Rect area) const {
   display_->SetClip(ToUnits(clip_));
-  return ToUnits(area.Moved(origin_));
+  Rect units = ToUnits(area.Moved(origin_));
+  if (onBottomEdge_) units.height = metrics_.frameThickness;
+  return units;
 }
 
 }  // namespace kpt::kit

@@ -19,6 +19,8 @@ class Painter {
   Painter MovedTo(Point origin) const;
   Painter ClippedTo(Rect area) const;
   Painter With(Look look) const;
+  // For what lies on the bottom edge of a frame, and is no thicker than that.
+  Painter OnBottomEdge() const;
 
   // The part that is not clipped away.
   Rect Visible() const { return clip_.Moved(Point{} - origin_); }
@@ -40,6 +42,7 @@ class Painter {
   const PaletteMap* palettes_;
   Metrics metrics_;
   Look look_ = Look::Normal;
+  bool onBottomEdge_ = false;
   Point origin_;
   Rect clip_;
 };

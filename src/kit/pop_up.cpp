@@ -31,10 +31,13 @@ std::optional<int> PopUp::Search(int start, int direction, Test test) const {
   return std::nullopt;
 }
 
-PopUp::PopUp(std::vector<Row> rows, Rect anchor, Size screen, int maxRows) : rows_(std::move(rows)), anchor_(anchor) {
+PopUp::PopUp(std::vector<Row> rows, Rect anchor, const Metrics& metrics, int maxRows) : rows_(std::move(rows)), anchor_(anchor) {
   int width = anchor.width;
   for (const Row& row : rows_) width = std::max(width, row.caption.Width() + 2 * Margin);
-  area_ = Placed({width, std::min(Count(), maxRows) + 2}, anchor, screen);
+  // A thin edge shares the anchor's line, so that no gap opens between the two.
+  const int shared = metrics.HasThinEdges() ? 1 : 0;
+  area_ = Placed({width, std::min(Count(), maxRows) + 2}, anchor.Inset(0, shared), ScreenCells(metrics));
+  face_ = area_.Inset(0, shared);
   SetCurrent(Search(0, 1, AnyRow).value_or(-1));
 }
 
@@ -57,7 +60,7 @@ void PopUp::Paint(const Painter& painter) const {
     const Row& row = At(index);
     const Rect line{area_.left, area_.top + 1 + shown, area_.width, 1};
     const Role role = index == current_ ? Role::Selection : row.selectable ? Role::Menu : Role::DisabledMenu;
-    if (index == current_) painter.Fill(line.Inset(1, 0), role);
+    if (index == current_) painter.DrawFrame(line.Inset(1, 0), Frame::Highlight, role);
     if (!row.selectable && row.caption.text.empty()) painter.DrawFrame(line, Frame::Separator, Role::Menu);
     painter.DrawText(line.Inset(Margin, 0), row.caption, role);
   }

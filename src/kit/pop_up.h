@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kit/caption.h"
+#include "kit/display.h"
 #include "kit/event.h"
 #include "kit/scroll_bar.h"
 
@@ -22,12 +23,12 @@ class PopUp {
 
   PopUp() = default;
   // Opens below the anchor, else above it, else wherever it fits on the screen.
-  PopUp(std::vector<Row> rows, Rect anchor, Size screen, int maxRows);
+  PopUp(std::vector<Row> rows, Rect anchor, const Metrics& metrics, int maxRows);
 
   // -1 when no row can be selected.
   int Current() const { return current_; }
   void SetCurrent(int index);
-  bool Contains(Point position) const { return area_.Contains(position); }
+  bool Contains(Point position) const { return face_.Contains(position); }
 
   Outcome Handle(const Event& event);
   void Paint(const Painter& painter) const;
@@ -47,6 +48,7 @@ class PopUp {
   std::vector<Row> rows_;
   Rect anchor_;
   Rect area_;
+  Rect face_;  // The cells that the list is seen to cover.
   ScrollBar bar_;
   int current_ = -1;
   bool pointedAt_ = false;  // Until then, the release of the click that opened the list chooses nothing.

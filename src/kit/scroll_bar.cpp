@@ -53,8 +53,10 @@ bool ScrollBar::HandleMouse(const ScrollRange& range, Mouse mouse) {
 void ScrollBar::Paint(const Painter& painter, const ScrollRange& range, Role role) const {
   if (range.Hidden() == 0) return;
   const Span track = Track(range);
-  painter.DrawFrame(range.bar, Frame::ScrollTrack, role);
-  if (track.length > 0) painter.DrawFrame(Cells(range, Thumb(range)), Frame::ScrollThumb, role);
+  if (track.length > 0) {
+    painter.DrawFrame(Cells(range, track), Frame::ScrollTrack, role);
+    painter.DrawFrame(Cells(range, Thumb(range)), Frame::ScrollThumb, role);
+  }
   painter.DrawGlyph(Cells(range, {0, 1}), Vertical() ? Glyph::ScrollUp : Glyph::ScrollLeft, role);
   painter.DrawGlyph(Cells(range, {track.length + 1, 1}), Vertical() ? Glyph::ScrollDown : Glyph::ScrollRight, role);
 }

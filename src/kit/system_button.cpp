@@ -8,7 +8,7 @@ namespace kpt::kit {
 
 void SystemButton::Open() {
   if (!Manager() || Items().empty()) return;
-  popUp_ = PopUpAt(ScreenArea(), Manager()->ScreenSize());
+  popUp_ = PopUpAt(ScreenArea(), Manager()->Screen().Measure());
   Grab();
 }
 

@@ -42,7 +42,7 @@ void TextField::Paint(const Painter& painter) const {
   const Caption shown{Shown(text_.substr(focused ? static_cast<std::size_t>(scrolled_) : 0))};
   const bool highlighted = focused && selected_;
   painter.DrawFrame(line, Frame::Field, role);
-  if (highlighted) painter.Fill({0, 0, std::min(shown.Width(), line.width), 1}, Role::Selection);
+  if (highlighted) painter.DrawFrame({0, 0, std::min(shown.Width(), line.width), 1}, Frame::Highlight, Role::Selection);
   painter.DrawText(line, shown, highlighted ? Role::Selection : role);
   if (focused) painter.PlaceCursor({std::min(cursor_ - scrolled_, line.width - 1), 0});
 }

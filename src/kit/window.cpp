@@ -69,8 +69,10 @@ Reply Window::Event(const kit::Event& event) {
 void Window::Paint(const Painter& painter) const {
   const Painter own = painter.With(style_.look);
   own.DrawFrame(Bounds(), Active() ? Frame::ActiveWindow : Frame::InactiveWindow, Role::Window);
-  PaintContents(own);
-  for (const auto& part : parts_) part->Paint(own.MovedTo(part->Area().Origin()));
+  // Only the frame, with its shadow, reaches beyond the window.
+  const Painter inside = own.ClippedTo(Bounds());
+  PaintContents(inside);
+  for (const auto& part : parts_) part->Paint(inside.MovedTo(part->Area().Origin()));
 }
 
 Rect Window::Area() const {

@@ -109,7 +109,7 @@ void WindowManager::Paint() {
   }
   for (auto window = lowest; window != stack_.end(); ++window) {
     const Rect area = (*window)->Area();
-    if ((*window)->manager_) (*window)->Paint(painter.ClippedTo(area).MovedTo(area.Origin()));
+    if ((*window)->manager_) (*window)->Paint(painter.MovedTo(area.Origin()));
   }
   if (const Object* grabber = input_.Grabber()) {
     display_.SetCursor(std::nullopt);

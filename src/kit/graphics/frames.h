@@ -21,15 +21,21 @@ class FramePainter {
 
   Rect Inset(Rect area, int lines) const { return area.Inset(lines * line_, lines * line_); }
   void Edges(Rect area, Tint topLeft, Tint bottomRight) const;
-  void Raised(Rect area, Rgb face) const;
+  void Rule(Rect across, int top) const;
+  void Raised(Rect area, Rgb face, Tint light) const;
   void Sunken(Rect area, Rgb face) const;
-  void Groove(Rect area) const;
+  void Floating(Rect area, Rgb face) const;
+  void Button(Rect area, Rgb face) const;
+  void Table(Rect area, Rgb face) const;
+  void MenuBar(Rect area, Rgb face) const;
   void Shadow(Rect area) const;
 
   static constexpr Tint Light{PureWhite, 170};
-  static constexpr Tint Shade{PureBlack, 30};
+  static constexpr Tint Glint{PureWhite, 50};
+  static constexpr Tint Shade{PureBlack, 16};
+  static constexpr Tint Hairline{PureBlack, 50};
   static constexpr Tint Outline{PureBlack, 70};
-  static constexpr Tint DarkOutline{PureBlack, 115};
+  static constexpr Tint DarkOutline{PureBlack, 105};
 
   Canvas& canvas_;
   Size cell_;
