@@ -33,7 +33,7 @@ enum class Frame {
   PressedButton,
   Separator,  // Runs across a menu, from edge to edge.
   // The contents use every cell of the area, so an edge may reach a little beyond it to the left and right.
-  Field,  // Sunken: entry fields, combo boxes, lists, the progress bar.
+  Field,      // Sunken: entry fields, combo boxes, lists, the progress bar.
   Highlight,  // Marks what is selected inside a field or a menu.
   MenuBar,
   StatusBar,

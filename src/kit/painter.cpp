@@ -43,12 +43,14 @@ void Painter::Fill(Rect area, Role role) const { display_->Fill(Prepare(area), p
 void Painter::DrawFrame(Rect area, Frame frame, Role role) const {
   // The edges of a field or table that is wholly in view may reach beyond the view.
   const Rect cells = area.Moved(origin_);
-  const bool overhangs = (frame == Frame::Field || frame == Frame::Table) && cells.left >= clip_.left && cells.Right() <= clip_.Right();
+  const bool overhangs =
+      (frame == Frame::Field || frame == Frame::Table) && cells.left >= clip_.left && cells.Right() <= clip_.Right();
   Rect units = Prepare(area);
   if (overhangs) display_->SetClip(ToUnits(clip_.Inset(-1, 0)));
 
   const bool isWindow = frame == Frame::ActiveWindow || frame == Frame::InactiveWindow;
-  if (isWindow && units.Bottom() < metrics_.screen.height) units.height -= metrics_.cell.height - metrics_.frameThickness;
+  if (isWindow && units.Bottom() < metrics_.screen.height)
+    units.height -= metrics_.cell.height - metrics_.frameThickness;
   display_->DrawFrame(units, frame, palettes_->Find(look_, role));
 }
 

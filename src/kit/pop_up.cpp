@@ -31,7 +31,8 @@ std::optional<int> PopUp::Search(int start, int direction, Test test) const {
   return std::nullopt;
 }
 
-PopUp::PopUp(std::vector<Row> rows, Rect anchor, const Metrics& metrics, int maxRows) : rows_(std::move(rows)), anchor_(anchor) {
+PopUp::PopUp(std::vector<Row> rows, Rect anchor, const Metrics& metrics, int maxRows)
+    : rows_(std::move(rows)), anchor_(anchor) {
   int width = anchor.width;
   for (const Row& row : rows_) width = std::max(width, row.caption.Width() + 2 * Margin);
   // A thin edge shares the anchor's line, so that no gap opens between the two.

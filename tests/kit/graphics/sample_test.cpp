@@ -60,6 +60,15 @@ TEST_F(SampleTest, IsWorkedWithKeysAndMouseInAWindow) {
   EXPECT_EQ(directory.Read("output"), "Van 7\n");
 }
 
+TEST_F(SampleTest, TakesTheTerminalWhenAskedToOrWhenTheDesktopDoesNotAnswer) {
+  const test::VirtualDesktop desktop;
+  const test::Tmux asked({KIT_SAMPLE, "text"},
+                         {.environment = {"DISPLAY=" + *platform::EnvironmentVariable("DISPLAY")}});
+  EXPECT_TRUE(asked.Shows("Every Object"));
+  const test::Tmux forced({KIT_SAMPLE}, {.environment = {"DISPLAY=/no/such/desktop:0"}});
+  EXPECT_TRUE(forced.Shows("Every Object"));
+}
+
 TEST_F(SampleTest, SaysWhyWhenThereIsNoDisplay) {
   const test::ScopedVariable display("DISPLAY", "/no/such/desktop:0");
   Start();
