@@ -1,8 +1,14 @@
 #include "pages/k7150/item_map.h"
 
 #include "pages/k7150/fields.h"
+#include "pages/k7150/rules/ann_fleet_structure.h"
+#include "pages/k7150/rules/ann_interfleet_parties.h"
 #include "pages/k7150/rules/economiser.h"
+#include "pages/k7150/rules/lookup_table.h"
+#include "pages/k7150/rules/own_fleet_identity.h"
+#include "pages/k7150/rules/own_fleet_parameters.h"
 #include "pages/k7150/rules/serial_numbers.h"
+#include "pages/k7150/rules/unit_identity_items.h"
 
 namespace kpt::k7150 {
 
@@ -23,23 +29,27 @@ ItemMap BuildMapList() {
       Entry(145, networkOneEnabled),
       Entry(145, networkTwoEnabled),
 
-      Entry(1, ftNumPref),
-      Entry(5, ftGpNum, {.size = 2}),
-      Entry(138, annNumModel, {.size = 4}),
-      Entry(147, annNumModel),
-      Entry(140, annFleetStructure_prefixStart, {.size = 3, .rowsOf = annFleetStructure}),
-      Entry(140, annFleetStructure_prefixStop, {.size = 3, .rowsOf = annFleetStructure}),
-      Entry(140, annFleetStructure_fpp, {.size = 3, .rowsOf = annFleetStructure}),
-      Entry(140, annFleetStructure_mep, {.size = 3, .rowsOf = annFleetStructure}),
-      Entry(4, ftIndNum, {.size = 2}),
-      Entry(6, highIndNumInFt),
-      Entry(8, highIndNumInFt, {.size = 2}),
-      Entry(7, highGpNumInFt),
-      Entry(9, highGpNumInFt, {.size = 2}),
+      Entry(1, ftNumPref, {.unpack = FtNumPrefUnpack, .pack = FtNumPrefPack}),
+      Entry(5, ftGpNum, {.size = 2, .unpack = FtGpNumUnpack, .pack = FtGpNumPack}),
+      Entry(
+          138, annNumModel,
+          {.size = 4, .unpackGate = EarlyAnnItems, .unpack = AnnNumModelItem138Unpack, .pack = AnnNumModelItem138Pack}),
+      Entry(147, annNumModel, {.gate = LaterAnnItems}),
+      Entry(140, annFleetStructure_prefixStart,
+            {.size = 3,
+             .rowsOf = annFleetStructure,
+             .packGate = From({3, 0}),
+             .unpack = AnnFleetStructureUnpack,
+             .pack = AnnFleetStructurePack}),
+      Entry(4, ftIndNum, {.size = 2, .unpack = FtIndNumUnpack, .pack = FtIndNumPack}),
+      Entry(6, highIndNumInFt, {.unpack = HighIndNumInFtItem6Unpack, .pack = HighIndNumInFtItem6Pack}),
+      Entry(8, highIndNumInFt, {.size = 2, .unpack = HighIndNumInFtItem8Unpack, .pack = HighIndNumInFtItem8Pack}),
+      Entry(7, highGpNumInFt, {.unpack = HighGpNumInFtItem7Unpack, .pack = HighGpNumInFtItem7Pack}),
+      Entry(9, highGpNumInFt, {.size = 2, .unpack = HighGpNumInFtItem9Unpack, .pack = HighGpNumInFtItem9Pack}),
 
-      Entry(13, primeDespNum, {.size = 2}),
-      Entry(15, primeEmergAdrNumber, {.size = 3}),
-      Entry(130, diallingScheme),
+      Entry(13, primeDespNum, {.size = 2, .unpack = PrimeDespNumUnpack, .pack = PrimeDespNumPack}),
+      Entry(15, primeEmergAdrNumber, {.size = 3, .unpack = PrimeEmergAdrNumberUnpack, .pack = PrimeEmergAdrNumberPack}),
+      Entry(130, diallingScheme, {.unpack = DiallingSchemeUnpack, .pack = DiallingSchemePack}),
       Entry(83, foacsu),
       Entry(84, defCallTimeLimit, {.size = 2}),
       Entry(85, defEmergCallTimeLimit, {.size = 2}),
@@ -47,22 +57,35 @@ ItemMap BuildMapList() {
       Entry(109, ignoreTSCCallTimeLimit, {.bits = Bit(3)}),
       Entry(74, tu, {.size = 2}),
 
-      Entry(139, annInterfltCallStrs_annCallStr, {.size = 32}),
-      Entry(148, annInterfltCallStrs_annCallStr, {.size = 32}),
+      Entry(139, annInterfltCallStrs_annCallStr,
+            {.size = 32,
+             .gate = EarlyAnnItems,
+             .unpack = UnpackAnnInterfleetCallStrings,
+             .pack = PackAnnInterfleetCallStrings}),
+      Entry(148, annInterfltCallStrs_annCallStr,
+            {.size = 32,
+             .gate = LaterAnnItems,
+             .unpack = UnpackAnnInterfleetCallStrings,
+             .pack = PackAnnInterfleetCallStrings}),
 
-      Entry(2, ownIndNum, {.size = 2}),
-      Entry(3, ownGpAdr_number, {.size = 4, .rowsOf = ownGpAdr}),
-      Entry(161, userGroupSelect),
-      Entry(1, ANNownIndNum, {.use = Use::UnpackedOnly}),
+      Entry(2, ownIndNum, {.size = 2, .unpack = OwnIndNumUnpack, .pack = OwnIndNumPack}),
+      Entry(3, ownGpAdr_number,
+            {.size = 4, .rowsOf = ownGpAdr, .unpack = OwnGpAdrNumberUnpack, .pack = OwnGpAdrNumberPack}),
+      Entry(161, userGroupSelect, {.bits = Bit(3), .gate = From({5, 2})}),
+      Entry(1, ANNownIndNum, {.use = Use::UnpackedOnly, .unpack = ANNownIndNumUnpack}),
       Entry(20, ctrlCat),
       Entry(109, radioIsADesp, {.bits = Bit(0)}),
-      Entry(112, callQueuing, {.size = 2}),
-      Entry(111, callQueuing),
-      Entry(112, despatcherButtonLongPressOperation, {.size = 2}),
-      Entry(102, numRngForIndCallsLowVal, {.size = 2}),
-      Entry(107, numRngForIndCallsHighVal, {.size = 2}),
-      Entry(103, numRngForGpCallsLowVal, {.size = 2}),
-      Entry(108, numRngForGpCallsHighVal, {.size = 2}),
+      Entry(112, callQueuing, {.size = 2, .unpack = CallQueuingItem112Unpack, .pack = CallQueuingItem112Pack}),
+      Entry(111, callQueuing, {.unpack = CallQueuingItem111Unpack, .pack = CallQueuingItem111Pack}),
+      Entry(112, despatcherButtonLongPressOperation, {.size = 2, .bits = Bit(14), .gate = From({5, 2})}),
+      Entry(102, numRngForIndCallsLowVal,
+            {.size = 2, .unpack = NumRngForIndCallsLowValUnpack, .pack = NumRngForIndCallsLowValPack}),
+      Entry(107, numRngForIndCallsHighVal,
+            {.size = 2, .unpack = NumRngForIndCallsHighValUnpack, .pack = NumRngForIndCallsHighValPack}),
+      Entry(103, numRngForGpCallsLowVal,
+            {.size = 2, .unpack = NumRngForGpCallsLowValUnpack, .pack = NumRngForGpCallsLowValPack}),
+      Entry(108, numRngForGpCallsHighVal,
+            {.size = 2, .unpack = NumRngForGpCallsHighValUnpack, .pack = NumRngForGpCallsHighValPack}),
       Entry(109, despatcherQueueRequests, {.bits = Bit(6)}),
 
       Entry(19, ntIdentCode_netopid, {.size = 8}),
@@ -216,7 +239,7 @@ ItemMap BuildMapList() {
       Entry(158, npdLeadOutTone),
       Entry(157, sYND, {.size = 2}),
 
-      Entry(11, lookupTable_numPref, {.size = 120}),
+      Entry(11, lookupTable_numPref, {.size = 120, .unpack = LookupTableNumPrefUnpack, .pack = LookupTableNumPrefPack}),
       Entry(106, manfCode, {.use = Use::PackedOnly}),
       Entry(106, resetAfterError, {.bits = Bit(2), .valueBits = 2}),
 

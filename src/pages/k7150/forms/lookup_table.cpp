@@ -1,10 +1,13 @@
+#include "pages/k7150/rules/lookup_table.h"
+
 #include "pages/k7150/fields.h"
 #include "pages/k7150/forms/forms.h"
 
 namespace kpt::k7150 {
 
 PageForm WN_UNIT_LOOKUP_TABLE() {
-  PageForm page{.title = "Unit - Lookup Table for 5 Digit Interfleet Calls", .level = 2};
+  PageForm page{
+      .title = "Unit - Lookup Table for 5 Digit Interfleet Calls", .level = 2, .enabling = EnableLookupTablePage};
   page.elements = {
       Label({.line = 1,
              .column = 2,

@@ -1,10 +1,12 @@
+#include "pages/k7150/rules/own_fleet_identity.h"
+
 #include "pages/k7150/fields.h"
 #include "pages/k7150/forms/forms.h"
 
 namespace kpt::k7150 {
 
 PageForm WN_OWN_FLEET_IDENTITY() {
-  PageForm page{.title = "Own Fleet Identity"};
+  PageForm page{.title = "Own Fleet Identity", .enabling = EnableOwnFleetIdentityPage};
   page.elements = {
       Row(ftNumPref, {.line = 1, .label = {"Fleet Number Prefix", 4}, .column = 47, .width = 3, .help = 108}),
       Row(ftIndNum, {.line = 3, .label = {"Fleet Individual Number", 4}, .column = 47, .width = 4, .help = 109}),

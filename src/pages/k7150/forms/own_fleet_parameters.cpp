@@ -1,10 +1,12 @@
+#include "pages/k7150/rules/own_fleet_parameters.h"
+
 #include "pages/k7150/fields.h"
 #include "pages/k7150/forms/forms.h"
 
 namespace kpt::k7150 {
 
 PageForm WN_OWN_FLEET_PARAMETERS() {
-  PageForm page{.title = "Own Fleet Parameters"};
+  PageForm page{.title = "Own Fleet Parameters", .enabling = EnableOwnFleetParametersPage};
   page.elements = {
       Row(primeDespNum,
           {.line = 1, .label = {"Prime Despatcher Number ('*0')", 0}, .column = 45, .width = 3, .help = 113}),

@@ -1,10 +1,12 @@
+#include "pages/k7150/rules/unit_identity.h"
+
 #include "pages/k7150/fields.h"
 #include "pages/k7150/forms/forms.h"
 
 namespace kpt::k7150 {
 
 PageForm WN_UNIT_IDENTITY() {
-  PageForm page{.title = "Unit - Identity"};
+  PageForm page{.title = "Unit - Identity", .enabling = EnableUnitIdentityPage};
   page.elements = {
       Row(ownIndNum, {.line = 1, .label = {"Own Individual Number", 1}, .column = 29, .width = 3, .help = 14}),
       Row(ANNownIndNum, {.line = 1, .label = {"Nokia", 57}, .column = 64, .width = 8, .help = 189}),

@@ -23,6 +23,10 @@ struct RuleTraits {
   bool earlyChannelRecords = false;
 
   std::string_view txOffFineRaster = "ERROR! TX Frequency must be a multiple of 5 or 6.25 KHz.";
+
+  // A field for the ANN number of each row of the own group addresses, where these are not a column of that table.
+  std::span<const TextId> groupAnnFields;
+  bool schemeLocksOwnAnnNumber = true;
 };
 
 inline const RuleTraits& TraitsOf(const FI_LIST& db) { return db.Traits<RuleTraits>(); }

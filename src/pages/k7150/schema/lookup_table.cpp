@@ -1,3 +1,5 @@
+#include "pages/k7150/rules/lookup_table.h"
+
 #include "pages/k7150/fields.h"
 #include "pages/k7150/schema/schema.h"
 
@@ -10,11 +12,14 @@ constexpr ChoiceValue FtTypeValues[] = {{"Individual", 0}, {"Group", 1}};
 
 SchemaRows LookupTableFields() {
   return {
-      Table(lookupTable, {.rows = {.initial = 0, .min = 0, .max = 20}}),
-      Number(lookupTable_numPref, {.initial = 200, .min = 200, .max = 327}),
-      Number(lookupTable_ftNum, {.initial = 2001, .min = 2001, .max = 6050}),
-      Button(lookupTable_ftType, {.width = 10, .values = FtTypeValues}),
-      Number(lookupTable_highestNumInFt, {.initial = 79}),
+      Table(lookupTable, {.rows = {.initial = 0, .min = 0, .max = 20}, .rowsChanged = UpdateLookupAccessStrings}),
+      Number(lookupTable_numPref, {.initial = 200, .min = 200, .max = 327, .changed = LookupTableNumPrefChanged}),
+      Number(lookupTable_ftNum, {.initial = 2001, .min = 2001, .max = 6050, .changed = LookupTableRowChanged}),
+      Button(lookupTable_ftType, {.width = 10, .values = FtTypeValues, .changed = LookupTableRowChanged}),
+      Number(lookupTable_highestNumInFt, {.initial = 79,
+                                          .min = LookupTableHighestNumInFtMin,
+                                          .max = LookupTableHighestNumInFtMax,
+                                          .changed = LookupTableRowChanged}),
       Text(lookupTable_accessStr, {.length = 5, .initial = "200NN"}),
   };
 }
