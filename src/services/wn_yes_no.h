@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "kit/window.h"
+#include "services/services.h"
+
+namespace kpt {
+
+// A question. When it has gone, it queues exactly one of `yes`, `no` and EV_NO_ANSWER for the windows beneath.
+class WN_YES_NO final : public kit::Window {
+ public:
+  WN_YES_NO(Services& services, std::string title, std::string_view question, kit::EventCode yes, kit::EventCode no);
+
+  kit::Reply Event(const kit::Event& event) override;
+
+ private:
+  kit::EventManager& events_;
+  kit::EventCode yes_;
+  kit::EventCode no_;
+  kit::EventCode answer_ = EV_NO_ANSWER;
+};
+
+}  // namespace kpt
