@@ -84,7 +84,9 @@ Verdict FI_BASE::Take(int element, FieldEvent event, Value value) {
 Verdict FI_BASE::Validate(int element) {
   if (!IsShown(element)) return Verdict::Accept;
   MakeCurrent(element);
-  return Check(element);
+  const Verdict verdict = Check(element);
+  if (verdict == Verdict::Refuse) Store(element, valueBeforeEntry_);
+  return verdict;
 }
 
 void FI_BASE::MakeCurrent(int element) {
@@ -143,6 +145,7 @@ bool FI_BASE::IsEnabled(int element) const {
 
 void FI_BASE::ResetPageState() {
   std::ranges::fill(enabling_, Enabling::ByLock);
+  hasWidget_ = false;
   currentElement_ = 0;
 }
 

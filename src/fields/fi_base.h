@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -72,6 +73,13 @@ class FI_BASE {
   // Adds a field behind the element, or removes it. A refusal is reported.
   bool InsertField(int element);
   bool DeleteField(int element);
+  // The same for the element's row of the table, which an item that is no column refuses.
+  std::optional<int> InsertRowBelow(int element);
+  bool DeleteRowOf(int element);
+
+  // Whether the page that is open shows the item.
+  bool HasWidget() const { return hasWidget_; }
+  void NoteWidget() { hasWidget_ = true; }
 
   // A locked item opens with every element disabled.
   void SetLocked(bool locked = true) { contents_.locked = locked; }
@@ -83,7 +91,7 @@ class FI_BASE {
   void EnableElement(int element = 0) { SetEnabled(true, element); }
   void DisableElement(int element = 0) { SetEnabled(false, element); }
   bool IsEnabled(int element = 0) const;
-  // Forgets what the page last open has left behind: the enabling and the current element.
+  // Forgets what the page last open has left behind: its widgets, the enabling and the current element.
   virtual void ResetPageState();
 
   const Contents& GetContents() const { return contents_; }
@@ -125,6 +133,7 @@ class FI_BASE {
   ChangedRule changed_;
   Contents contents_;
   std::vector<Enabling> enabling_;
+  bool hasWidget_ = false;
   int currentElement_ = 0;
   Value valueBeforeEntry_;
 };

@@ -66,6 +66,7 @@ void FI_LIST::SetAllDefaults() {
 }
 
 void FI_LIST::ResetPageState() {
+  focused_ = {};
   for (const auto& item : items_) item->ResetPageState();
 }
 

@@ -17,6 +17,11 @@
 
 namespace kpt {
 
+struct FocusedField {
+  const FI_BASE* item = nullptr;
+  int element = 0;
+};
+
 // The radio database as the user edits it: every field item, and all else that a rule can see or change.
 class FI_LIST {
   // What the rules keep beside the fields.
@@ -61,6 +66,10 @@ class FI_LIST {
   void SetAllDefaults();
   void ResetPageState();
 
+  // For the help macros: the field that has the focus of the page that shows `beside`; no item if that is not open.
+  FocusedField GetFocusedField(const FI_BASE& beside) const { return beside.HasWidget() ? focused_ : FocusedField{}; }
+  void SetFocusedField(FocusedField field) { focused_ = field; }
+
   // The rules' one object of this type, made when it is first asked for. It is copied, so it points into nothing.
   template <class Type>
   Type& State() {
@@ -94,6 +103,7 @@ class FI_LIST {
   UnknownCode unknownCode_;
   std::vector<std::unique_ptr<FI_BASE>> items_;
   std::unordered_map<std::string_view, FI_BASE*> byIdentifier_;
+  FocusedField focused_;
   RuleState ruleState_;
 };
 

@@ -5,6 +5,26 @@
 #include "fields/fi_list.h"
 
 namespace kpt {
+namespace {
+
+constexpr std::string_view CannotInsert = "ERROR! Cannot insert row";
+constexpr std::string_view CannotDelete = "ERROR! Cannot delete this row";
+
+}  // namespace
+
+std::optional<int> FI_BASE::InsertRowBelow(int element) {
+  if (GetTable()) return GetTable()->InsertRow(RowOf(element));
+  GetList().GetProgram().dataChanged = true;
+  Report(CannotInsert);
+  return std::nullopt;
+}
+
+bool FI_BASE::DeleteRowOf(int element) {
+  if (GetTable()) return GetTable()->DeleteRow(RowOf(element));
+  GetList().GetProgram().dataChanged = true;
+  Report(CannotDelete);
+  return false;
+}
 
 FI_TABLE::FI_TABLE(const Place& place, const TableSpec& spec)
     : FI_BASE(place, {.fields = spec.rows}, 0, nullptr), spec_(spec) {}
@@ -18,7 +38,7 @@ std::optional<int> FI_TABLE::InsertRow(int row) {
   GetList().GetProgram().dataChanged = true;
   const int count = GetRowCount();
   if (count >= GetMaxRows() || (spec_.mayInsert && !spec_.mayInsert(GetList()))) {
-    Report("ERROR! Cannot insert row");
+    Report(CannotInsert);
     return std::nullopt;
   }
 
@@ -37,7 +57,7 @@ bool FI_TABLE::DeleteRow(int row) {
   GetList().GetProgram().dataChanged = true;
   const int count = GetRowCount();
   if (count <= GetContents().limits.min || row < 0 || row >= count) {
-    Report("ERROR! Cannot delete this row");
+    Report(CannotDelete);
     return false;
   }
 

@@ -13,8 +13,8 @@ namespace kpt {
 
 inline constexpr kit::DeviceType PrinterDevice{80};
 
-// The spooler: it keeps documents in files of its own, and feeds them to the printer a little at a time whenever that is
-// ready. What is still queued at the end goes unprinted.
+// The spooler: it keeps documents in files of its own, and feeds them to the printer a little at a time whenever that
+// is ready. What is still queued at the end goes unprinted.
 class DV_PRINTER final : public kit::Device {
  public:
   // Port 0 is LPT1.

@@ -26,11 +26,10 @@ constexpr Assignment WindowKeys[] = {
 
 // These are for the table around the focus, and failing that for its window.
 constexpr Assignment TableKeys[] = {
-    {Ctrl(keys::Tab), EV_LEAVE_TABLE},    {Ctrl(keys::F(6)), EV_LEAVE_TABLE},
-    {Ctrl(keys::Left), EV_SCROLL_LEFT},   {Alt(keys::Left), EV_SCROLL_LEFT},
-    {Ctrl(keys::Right), EV_SCROLL_RIGHT}, {Alt(keys::Right), EV_SCROLL_RIGHT},
-    {Ctrl(keys::Up), EV_SCROLL_UP},       {Alt(keys::Up), EV_SCROLL_UP},
-    {Ctrl(keys::Down), EV_SCROLL_DOWN},   {Alt(keys::Down), EV_SCROLL_DOWN},
+    {Ctrl(keys::Tab), EV_LEAVE_TABLE}, {Ctrl(keys::F(6)), EV_LEAVE_TABLE},   {Ctrl(keys::Left), EV_SCROLL_LEFT},
+    {Alt(keys::Left), EV_SCROLL_LEFT}, {Ctrl(keys::Right), EV_SCROLL_RIGHT}, {Alt(keys::Right), EV_SCROLL_RIGHT},
+    {Ctrl(keys::Up), EV_SCROLL_UP},    {Alt(keys::Up), EV_SCROLL_UP},        {Ctrl(keys::Down), EV_SCROLL_DOWN},
+    {Alt(keys::Down), EV_SCROLL_DOWN},
 };
 
 }  // namespace

@@ -16,13 +16,13 @@ struct Symbol {
 };
 
 constexpr Symbol Symbols[] = {
-    {"FALSE", 0}, {"TRUE", 1}, {"OFF", 0}, {"ON", 1},
-    {"IRQ2", 2}, {"IRQ3", 3}, {"IRQ4", 4}, {"IRQ5", 5}, {"IRQ9", 9},
-    {"LPT1", 0}, {"LPT2", 1}, {"LPT3", 2}, {"COM1", 1}, {"COM2", 2},
-    {BuiltInPaletteName, BuiltInPalette}, {"BORDEAUX", 0}, {"HARVEST", 1}, {"STEEL", 2}, {"OCEAN", 3},
-    {"BLACK", 0}, {"BLUE", 1}, {"GREEN", 2}, {"CYAN", 3}, {"RED", 4}, {"MAGENTA", 5}, {"BROWN", 6}, {"LIGHTGRAY", 7},
-    {"DARKGRAY", 8}, {"LIGHTBLUE", 9}, {"LIGHTGREEN", 10}, {"LIGHTCYAN", 11}, {"LIGHTRED", 12}, {"LIGHTMAGENTA", 13},
-    {"YELLOW", 14}, {"WHITE", 15},
+    {"FALSE", 0},      {"TRUE", 1},      {"OFF", 0},           {"ON", 1},        {"IRQ2", 2},
+    {"IRQ3", 3},       {"IRQ4", 4},      {"IRQ5", 5},          {"IRQ9", 9},      {"LPT1", 0},
+    {"LPT2", 1},       {"LPT3", 2},      {"COM1", 1},          {"COM2", 2},      {BuiltInPaletteName, BuiltInPalette},
+    {"BORDEAUX", 0},   {"HARVEST", 1},   {"STEEL", 2},         {"OCEAN", 3},     {"BLACK", 0},
+    {"BLUE", 1},       {"GREEN", 2},     {"CYAN", 3},          {"RED", 4},       {"MAGENTA", 5},
+    {"BROWN", 6},      {"LIGHTGRAY", 7}, {"DARKGRAY", 8},      {"LIGHTBLUE", 9}, {"LIGHTGREEN", 10},
+    {"LIGHTCYAN", 11}, {"LIGHTRED", 12}, {"LIGHTMAGENTA", 13}, {"YELLOW", 14},   {"WHITE", 15},
 };
 
 constexpr std::string_view LineEnd = "\r\n";
@@ -45,7 +45,9 @@ std::string_view FindValue(std::string_view file, std::string_view key, std::str
 }
 
 std::string IndexedKey(std::string_view key, int index) { return std::string(key) + Format("[%d]", index); }
-std::string IndexedFallback(std::string_view fallback, int index) { return std::string(fallback) + Format("%d", index); }
+std::string IndexedFallback(std::string_view fallback, int index) {
+  return std::string(fallback) + Format("%d", index);
+}
 
 }  // namespace
 

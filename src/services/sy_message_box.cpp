@@ -41,15 +41,16 @@ bool SY_MESSAGE_BOX::Show(std::string_view text, Buttons buttons) {
   Beep();
   text = text.substr(0, LongestText);
   const kit::Size textSize = FitText(text, windows_.ScreenSize());
-  auto window = std::make_unique<kit::Window>(
-      kit::Rect{0, 0, textSize.width + Surround.width, textSize.height + Surround.height},
-      kit::WindowStyle{.centred = true, .look = kit::Look::Message});
+  auto window =
+      std::make_unique<kit::Window>(kit::Rect{0, 0, textSize.width + Surround.width, textSize.height + Surround.height},
+                                    kit::WindowStyle{.centred = true, .look = kit::Look::Message});
   AttachMoveCloseMenu(*window);
   window->Emplace<WN_TEXT_BOX>(kit::Rect::At(TextOrigin, textSize), std::string(text));
 
   const auto addButton = [&](Spot spot, const char* caption) -> kit::Button& {
     const int left = spot.left + (textSize.width - UsualTextWidth) / 2;
-    return window->Emplace<kit::Button>(left, TextOrigin.y + textSize.height + LinesAboveButtons, spot.width, caption, kit::ev::Close);
+    return window->Emplace<kit::Button>(left, TextOrigin.y + textSize.height + LinesAboveButtons, spot.width, caption,
+                                        kit::ev::Close);
   };
   bool accepted = false;
   addButton(buttons == Buttons::Ok ? layout_.onlyOk : layout_.ok, " &OK ").SetHandler([&accepted](kit::EventCode code) {
