@@ -41,6 +41,8 @@ Painter Painter::OnBottomEdge() const {
 void Painter::Fill(Rect area, Role role) const { display_->Fill(Prepare(area), palettes_->Find(look_, role)); }
 
 void Painter::DrawFrame(Rect area, Frame frame, Role role) const {
+  if (frame == Frame::MenuBar && metrics_.HasThinEdges()) area = area.Inset(-1, 0);
+
   // The edges of a field or table that is wholly in view may reach beyond the view.
   const Rect cells = area.Moved(origin_);
   const bool overhangs =

@@ -15,7 +15,7 @@ std::optional<int> Lifetime::ExitStatus() {
   while (const auto signal = signals_.Take()) {
     if (!command_) return EXIT_SUCCESS;
     // The keyboard's signals reach the command by themselves.
-    if (signal == SIGHUP || signal == SIGTERM) command_->Signal(*signal);
+    if (*signal == SIGHUP || *signal == SIGTERM) command_->Signal(*signal);
   }
   return command_ ? command_->ExitStatus() : std::nullopt;
 }

@@ -24,7 +24,7 @@ void FramePainter::Draw(Rect area, Frame frame, Palette palette) const {
     case Frame::Separator: return Rule(area.Inset(cell_.width, 0), area.top + area.height / 2);
     case Frame::Field: return Sunken(area.Inset(-FieldOverhang * line_, line_), face);
     case Frame::Highlight: return canvas_.Fill(area.Inset(0, 2 * line_), face);
-    case Frame::MenuBar: return MenuBar(area.Inset(line_ - cell_.width, 0), face);
+    case Frame::MenuBar: return MenuBar(area.Inset(line_, 0), face);
     case Frame::StatusBar: return Sunken(area, face);
     case Frame::ScrollTrack: return canvas_.Fill(Inset(area, 2), Blend(face, ink, TrackOpacity));
     case Frame::ScrollThumb: return canvas_.Fill(Inset(area, 2), Blend(face, ink, ThumbOpacity));

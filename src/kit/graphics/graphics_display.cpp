@@ -94,7 +94,7 @@ class GraphicsDisplay final : public Display {
 
   void Resume() override {
     WatchSignals();
-    input_.push_back({.code = ev::Redisplay});
+    Invalidate();
   }
 
   std::optional<Event> ReadInput() override {

@@ -15,7 +15,9 @@ class SystemLibrary {
 };
 
 // In a table whose first member is the SystemLibrary `library`, declares a member with a function's name and type.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define KPT_IMPORT(function) \
   decltype(&::function) function = reinterpret_cast<decltype(&::function)>(library.Find(#function))
+// NOLINTEND(bugprone-macro-parentheses)
 
 }  // namespace kpt::kit

@@ -104,6 +104,18 @@ TEST_F(GraphicsDisplayTest, ShowsWhatIsDrawnAtEverySize) {
   EXPECT_EQ(desktop.Look().At(1000, 902), ToRgb(Colour::Blue));
 }
 
+TEST_F(GraphicsDisplayTest, ComesBackWholeAfterAShell) {
+  Paint(U"Before");
+  const test::Screenshot before = desktop.Look();
+  display->SetBusy(true);
+  display->Suspend();
+  display->Resume();
+  display->SetBusy(false);
+  Paint(U"Before");
+  desktop.AwaitWindow("Sample");
+  EXPECT_TRUE(desktop.Look() == before);
+}
+
 TEST_F(GraphicsDisplayTest, RestsUntilItIsToldToTerminate) {
   platform::WaitSet wait;
   display->PrepareWait(wait);
