@@ -70,7 +70,7 @@ void Painter::DrawText(Rect line, const Caption& caption, Role role, Align align
   const int spare = (line.width - width) * metrics_.cell.width;
   Point origin = Prepare(line).Origin();
   if (align != Align::Left) origin.x += align == Align::Centre ? spare / 2 : spare;
-  const std::u32string text = Printable(std::u32string_view(caption.text).substr(0, static_cast<std::size_t>(width)));
+  const std::u32string text = Printable(std::u32string_view{caption.text}.substr(0, static_cast<std::size_t>(width)));
   const std::optional<int> hotKey = caption.hotKey < width ? caption.hotKey : std::nullopt;
   display_->DrawText(origin, text, palettes_->Find(look_, role), hotKey);
 }
