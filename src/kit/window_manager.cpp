@@ -78,8 +78,9 @@ Reply WindowManager::Dispatch(const Event& event) {
   Reply reply = Reply::Ignored;
   {
     const Nesting nesting(depth_);
+    SettleFocus();
     reply = Route(event);
-    if (Window* top = Top()) top->focus_.Settle();
+    SettleFocus();
   }
   // Destructors may retire more objects.
   while (depth_ == 0 && !retired_.empty()) std::exchange(retired_, {});
@@ -108,8 +109,7 @@ void WindowManager::Paint() {
     if ((*window)->manager_ && (*window)->Maximized()) lowest = window;
   }
   for (auto window = lowest; window != stack_.end(); ++window) {
-    const Rect area = (*window)->Area();
-    if ((*window)->manager_) (*window)->Paint(painter.MovedTo(area.Origin()));
+    if ((*window)->manager_) (*window)->Paint(painter.MovedTo((*window)->Area().Origin()));
   }
   if (const Object* grabber = input_.Grabber()) {
     display_.SetCursor(std::nullopt);
@@ -129,6 +129,11 @@ std::unique_ptr<Window> WindowManager::Take(Window& window) {
 
 void WindowManager::ActivateTop() {
   if (Window* top = Top(); top && !top->opening_) top->focus_.Activate();
+}
+
+// Fields may have been added, removed or disabled.
+void WindowManager::SettleFocus() {
+  if (Window* top = Top()) top->focus_.Settle();
 }
 
 void WindowManager::Retire(std::unique_ptr<Object> object) {

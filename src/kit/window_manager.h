@@ -72,6 +72,7 @@ class WindowManager {
   void Open(std::unique_ptr<Window> window);
   std::unique_ptr<Window> Take(Window& window);
   void ActivateTop();
+  void SettleFocus();
   void Retire(std::unique_ptr<Object> object);
   // The window at a screen cell, unless a modal one lies above it.
   Window* WindowAt(Point position) const;
