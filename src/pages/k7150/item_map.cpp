@@ -1,16 +1,31 @@
 #include "pages/k7150/item_map.h"
 
 #include "pages/k7150/fields.h"
+#include "pages/k7150/rules/acquisition_data.h"
+#include "pages/k7150/rules/alert_parameters.h"
 #include "pages/k7150/rules/ann_fleet_structure.h"
 #include "pages/k7150/rules/ann_interfleet_parties.h"
+#include "pages/k7150/rules/call_strings.h"
+#include "pages/k7150/rules/data_parameters.h"
 #include "pages/k7150/rules/economiser.h"
+#include "pages/k7150/rules/hex_text.h"
 #include "pages/k7150/rules/lookup_table.h"
+#include "pages/k7150/rules/miscellaneous_controls.h"
+#include "pages/k7150/rules/old_databases.h"
 #include "pages/k7150/rules/own_fleet_identity.h"
 #include "pages/k7150/rules/own_fleet_parameters.h"
+#include "pages/k7150/rules/preset_calls.h"
 #include "pages/k7150/rules/serial_numbers.h"
+#include "pages/k7150/rules/status_labels.h"
+#include "pages/k7150/rules/uim_setup.h"
 #include "pages/k7150/rules/unit_identity_items.h"
 
 namespace kpt::k7150 {
+namespace {
+
+constexpr Gate NotMajorOne = UpTo({0, 99}) | From({2, 0});
+
+}  // namespace
 
 ItemMap BuildMapList() {
   ItemMap map;
@@ -151,8 +166,8 @@ ItemMap BuildMapList() {
       Entry(121, trunkChanBlk_rxFreq, {.size = 200, .use = Use::PackedOnly}),
       Entry(104, manfCode, {.size = 2, .use = Use::PackedOnly}),
 
-      Entry(16, acqAuthrn_code, {.size = 16}),
-      Entry(59, nddPrefData_fldLen, {.size = 12}),
+      Entry(16, acqAuthrn_code, {.size = 16, .unpack = AcqAuthrnCodeUnpack, .pack = AcqAuthrnCodePack}),
+      Entry(59, nddPrefData_fldLen, {.size = 12, .unpack = NddPrefDataFldLenUnpack, .pack = NddPrefDataFldLenPack}),
       Entry(82, homeZone, {.size = 2}),
 
       Entry(116, econTimeoutWithIgnOnHrTime,
@@ -167,7 +182,13 @@ ItemMap BuildMapList() {
              .pack = EconTimeoutWithIgnOffEnabledPack}),
       Entry(120, econBckltng, {.bits = Bit(2)}),
 
-      Entry(160, toneOnEmergencyCalls),
+      Entry(160, toneOnEmergencyCalls, {.bits = Bit(0), .gate = From({4, 3})}),
+      Entry(160, toneOnSpeechCalls, {.bits = Bit(1), .gate = From({4, 3})}),
+      Entry(160, toneOnDataCalls, {.bits = Bit(2), .gate = From({4, 3})}),
+      Entry(160, toneOnGroupCalls, {.bits = Bit(3), .gate = From({4, 3})}),
+      Entry(160, toneOnIndividualCalls, {.bits = Bit(4), .gate = From({4, 3})}),
+      Entry(160, toneOnIncludeCalls, {.bits = Bit(5), .gate = From({4, 3})}),
+      Entry(160, toneOnStatusCalls, {.bits = Bit(6), .gate = From({4, 3})}),
       Entry(118, delayTime, {.size = 4, .bits = Bits{24, 8}}),
       Entry(118, activeTime, {.size = 4, .bits = Bits{16, 8}}),
       Entry(118, cadence, {.size = 4, .bits = Bits{8, 8}}),
@@ -178,8 +199,8 @@ ItemMap BuildMapList() {
       Entry(118, alertOnStatusCalls, {.size = 4, .bits = Bit(6)}),
       Entry(118, alertOnGroupCalls, {.size = 4, .bits = Bit(3)}),
       Entry(118, alertOnIndCalls, {.size = 4, .bits = Bit(4)}),
-      Entry(118, extAlert, {.size = 4}),
-      Entry(118, alertOnAllCalls, {.size = 4, .use = Use::UnpackedOnly}),
+      Entry(118, extAlert, {.size = 4, .unpack = ExtAlertUnpack, .pack = ExtAlertPack}),
+      Entry(118, alertOnAllCalls, {.size = 4, .use = Use::UnpackedOnly, .unpack = AlertOnAllCallsUnpack}),
 
       Entry(112, pabxCalls, {.size = 2, .bits = Bit(0)}),
       Entry(112, pstnCalls, {.size = 2, .bits = Bit(11)}),
@@ -197,50 +218,47 @@ ItemMap BuildMapList() {
       Entry(112, dontDisturb, {.size = 2, .bits = Bit(4)}),
       Entry(109, drctDespCalls, {.bits = Bit(1)}),
 
-      Entry(114, despButtonCallStr, {.size = 70}),
-      Entry(133, presetNum_label, {.size = 1600}),
-      Entry(10, presetNum_callStr, {.size = 1600}),
-      Entry(134, statLabels_msg, {.size = 1600}),
+      Entry(114, despButtonCallStr, {.size = 70, .unpack = CallStringsUnpack, .pack = CallStringsPack}),
+      Entry(133, presetNum_label, {.size = 1600, .unpackedLast = true, .gate = NotMajorOne, .unpack = PresetNumLabelUnpack, .pack = PresetNumLabelPack}),
+      Entry(10, presetNum_callStr, {.size = 1600, .unpack = PresetNumCallStrUnpack, .pack = PresetNumCallStrPack}),
+      Entry(134, statLabels_msg, {.size = 1600, .packGate = From({2, 0}), .unpackGate = NotMajorOne, .unpack = StatLabelsMsgUnpack, .pack = StatLabelsMsgPack}),
 
       Entry(117, fcnButtonFcn),
       Entry(120, fcnButtonOpn, {.bits = Bit(3)}),
-      Entry(114, fcnButtonCallStr, {.size = 70}),
 
-      Entry(114, ecrCallStr, {.size = 70}),
       Entry(120, sosCalls, {.bits = Bit(0)}),
       Entry(115, numOfRetries, {.size = 4, .bits = Bits{16, 8}}),
       Entry(115, sosCallTimeLimit, {.size = 4, .bits = Bits{24, 8}}),
       Entry(115, sosTxTime, {.size = 4, .bits = Bits{8, 8}}),
       Entry(115, sosRxTime, {.size = 4, .bits = Bits{0, 8}}),
 
-      Entry(150, UIMType, {.size = 2, .bits = Bit(9)}),
-      Entry(135, baudRate_PortA, {.size = 4, .bits = Bits{24, 8}}),
-      Entry(135, baudRate_PortB, {.size = 4, .bits = Bits{8, 8}}),
-      Entry(135, bitsPerCharPortB, {.size = 4, .bits = Bit(0)}),
-      Entry(135, numStopBitsPortB, {.size = 4, .bits = Bit(3)}),
-      Entry(135, parityPortB, {.size = 4, .bits = Bits{1, 2}}),
-      Entry(135, handshakingModePortB, {.size = 4, .bits = Bits{4, 2}}),
-      Entry(136, xOn),
-      Entry(137, xOff, {.size = 4}),
-      Entry(146, xOff),
+      Entry(150, UIMType, {.size = 2, .bits = Bit(9), .packGate = From({1, 0}), .unpack = UIMTypeUnpack}),
+      Entry(135, baudRate_PortA, {.size = 4, .bits = Bits{24, 8}, .packGate = From({2, 1})}),
+      Entry(135, baudRate_PortB, {.size = 4, .bits = Bits{8, 8}, .packGate = From({2, 1})}),
+      Entry(135, bitsPerCharPortB, {.size = 4, .bits = Bit(0), .packGate = From({2, 1})}),
+      Entry(135, numStopBitsPortB, {.size = 4, .bits = Bit(3), .packGate = From({2, 1})}),
+      Entry(135, parityPortB, {.size = 4, .bits = Bits{1, 2}, .packGate = From({2, 1})}),
+      Entry(135, handshakingModePortB, {.size = 4, .bits = Bits{4, 2}, .packGate = From({2, 1})}),
+      Entry(136, xOn, {.gate = From({2, 1}), .unpack = HexTextUnpack, .pack = HexTextPack}),
+      Entry(137, xOff, {.gate = Between({2, 1}, {3, 2}), .unpack = HexTextUnpack, .pack = HexTextPack}),
+      Entry(146, xOff, {.gate = From({3, 3}), .unpack = HexTextUnpack, .pack = HexTextPack}),
 
-      Entry(155, shortDataMessage, {.bits = Bit(0)}),
-      Entry(68, tGI),
-      Entry(69, tGG),
-      Entry(150, statusSDMIncomingCallTone, {.size = 2, .bits = Bits{8, 8}, .valueBits = 1}),
-      Entry(114, SDMDespCallStr, {.size = 70}),
-      Entry(155, nonPrescribedData, {.bits = Bit(1)}),
-      Entry(149, numOfVDPRetries),
-      Entry(151, waitACK),
-      Entry(152, dci),
-      Entry(153, await),
-      Entry(154, bwait),
-      Entry(156, npdLeadInTone),
-      Entry(158, npdLeadOutTone),
-      Entry(157, sYND, {.size = 2}),
+      Entry(155, shortDataMessage, {.bits = Bit(0), .gate = From({3, 20})}),
+      Entry(68, tGI, {.gate = From({3, 20})}),
+      Entry(69, tGG, {.gate = From({3, 20})}),
+      Entry(150, statusSDMIncomingCallTone, {.size = 2, .packGate = From({3, 20}), .unpackGate = From({3, 21}), .unpack = StatusSDMIncomingCallToneUnpack, .pack = StatusSDMIncomingCallTonePack}),
+      Entry(155, nonPrescribedData, {.bits = Bit(1), .gate = From({3, 20})}),
+      Entry(149, numOfVDPRetries, {.gate = From({3, 20})}),
+      Entry(151, waitACK, {.gate = From({3, 20})}),
+      Entry(152, dci, {.gate = From({3, 20}), .unpack = TenthsUnpack, .pack = TenthsPack}),
+      Entry(153, await, {.gate = From({3, 20})}),
+      Entry(154, bwait, {.gate = From({3, 20})}),
+      Entry(156, npdLeadInTone, {.gate = From({3, 20})}),
+      Entry(158, npdLeadOutTone, {.gate = From({4, 1})}),
+      Entry(157, sYND, {.size = 2, .gate = From({3, 20}), .unpack = HexTextUnpack, .pack = HexTextPack}),
 
       Entry(11, lookupTable_numPref, {.size = 120, .unpack = LookupTableNumPrefUnpack, .pack = LookupTableNumPrefPack}),
-      Entry(106, manfCode, {.use = Use::PackedOnly}),
+      Entry(106, manfCode, {.use = Use::PackedOnly, .pack = ManfCodeItem106Pack}),
       Entry(106, resetAfterError, {.bits = Bit(2), .valueBits = 2}),
 
       Entry(125, hookswitchMon, {.bits = Bit(0)}),
@@ -259,12 +277,22 @@ ItemMap BuildMapList() {
       Entry(127, testModeOnPwrUp),
       Entry(40, valueOfInfoInRqr, {.size = 2}),
       Entry(120, pttInitCall, {.bits = Bit(7)}),
-      Entry(141, radioMessageLanguage),
-      Entry(131, pwrUpMsg, {.size = 25}),
+      Entry(141, radioMessageLanguage, {.packGate = From({3, 0})}),
+      Entry(131, pwrUpMsg, {.size = 25, .unpack = PwrUpMsgUnpack, .pack = PwrUpMsgPack}),
       Entry(109, handsFree, {.bits = Bit(4)}),
       Entry(109, dtmfTones, {.bits = Bit(7)}),
-      Entry(163, dtmfDialingTimeoutDuration),
-      Entry(150, suppressAllSoundTones, {.size = 2}),
+      Entry(163, dtmfDialingTimeoutDuration, {.gate = From({4, 5}), .unpack = TenthsUnpack, .pack = TenthsPack}),
+      Entry(150, suppressAllSoundTones, {.bits = Bit(2), .gate = From({5, 2}), .unpack = SuppressAllSoundTonesUnpack}),
+  };
+  map.fixUps = {
+      Before({3, 0}, AssumeOneNetwork),
+      Before({3, 0}, AssumeFixedVoteNowMargin),
+      Before({3, 20}, AssumeShortDataMessages),
+      Before({3, 20}, AssumeFixedDataProtocol),
+      Before({3, 20}, AssumeDualPortUim),
+      Before({4, 0}, AssumeFixedHunting),
+      Before({4, 0}, AssumeNoResetAfterError),
+      Before({4, 5}, AssumeDefaultDtmfTimeout),
   };
   return map;
 }

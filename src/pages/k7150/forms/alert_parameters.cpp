@@ -1,10 +1,12 @@
+#include "pages/k7150/rules/alert_parameters.h"
+
 #include "pages/k7150/fields.h"
 #include "pages/k7150/forms/forms.h"
 
 namespace kpt::k7150 {
 
 PageForm WN_UNIT_ALERT_PARAMETERS() {
-  PageForm page{.title = "Unit - Alert Parameters", .level = 2};
+  PageForm page{.title = "Unit - Alert Parameters", .level = 2, .enabling = EnableAlertParametersPage};
   page.elements = {
       Row(toneOnEmergencyCalls,
           {.line = 1, .label = {"Tone On Emergency Calls", 0}, .level = 2, .column = 36, .help = 51}),

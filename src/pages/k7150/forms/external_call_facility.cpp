@@ -1,10 +1,12 @@
+#include "pages/k7150/rules/external_call_facility.h"
+
 #include "pages/k7150/fields.h"
 #include "pages/k7150/forms/forms.h"
 
 namespace kpt::k7150 {
 
 PageForm WN_UNIT_EXTERNAL_CALL_FACILITY() {
-  PageForm page{.title = "Unit - External Call Facility", .level = 2};
+  PageForm page{.title = "Unit - External Call Facility", .level = 2, .enabling = EnableExternalCallFacilityPage};
   page.elements = {
       Row(ecrCallStr, {.line = 1, .label = {"ECR Call String", 4}, .level = 2, .column = 40, .width = 31, .help = 44}),
       Row(sosCalls, {.line = 3, .label = {"SOS Calls (Silent)", 4}, .column = 40, .help = 45}),

@@ -1,10 +1,12 @@
+#include "pages/k7150/rules/miscellaneous_controls.h"
+
 #include "pages/k7150/fields.h"
 #include "pages/k7150/forms/forms.h"
 
 namespace kpt::k7150 {
 
 PageForm WN_UNIT_MISCELLANEOUS_CONTROLS() {
-  PageForm page{.title = "Unit - Miscellaneous Controls", .level = 2};
+  PageForm page{.title = "Unit - Miscellaneous Controls", .level = 2, .enabling = EnableMiscellaneousControlsPage};
   page.elements = {
       Row(fcnButtonFcn, {.line = 0, .label = {"FCN Button Function", 0}, .level = 2, .column = 44, .help = 84}),
       Row(fcnButtonOpn, {.line = 1, .label = {"FCN Button Operation", 0}, .level = 2, .column = 44, .help = 85}),

@@ -1,3 +1,5 @@
+#include "pages/k7150/rules/alert_parameters.h"
+
 #include "pages/k7150/fields.h"
 #include "pages/k7150/schema/schema.h"
 
@@ -17,11 +19,11 @@ SchemaRows AlertParametersFields() {
       Choice(toneOnIndividualCalls, {.width = 15, .values = EnabledDisabled}),
       Choice(toneOnIncludeCalls, {.width = 15, .values = EnabledDisabled}),
       Choice(toneOnStatusCalls, {.width = 15, .values = EnabledDisabled}),
-      Choice(extAlert, {.width = 15, .values = DisabledEnabled}),
+      Choice(extAlert, {.width = 15, .values = DisabledEnabled, .changed = ExtAlertChanged}),
       Number(delayTime, {.initial = 15, .min = 0, .max = 60}),
       Number(activeTime, {.initial = 10, .min = 1, .max = 60}),
       Choice(cadence, {.width = 15, .values = CadenceValues}),
-      Choice(alertOnAllCalls, {.width = 15, .values = EnabledDisabled}),
+      Choice(alertOnAllCalls, {.width = 15, .values = EnabledDisabled, .changed = AlertOnAllCallsChanged}),
       Choice(alertOnEmergCalls, {.width = 15, .values = EnabledDisabled}),
       Choice(alertOnSpeechCalls, {.width = 15, .values = EnabledDisabled}),
       Choice(alertOnDataCalls, {.width = 15, .values = EnabledDisabled}),

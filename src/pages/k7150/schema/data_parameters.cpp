@@ -1,3 +1,5 @@
+#include "pages/k7150/rules/data_parameters.h"
+
 #include "pages/k7150/fields.h"
 #include "pages/k7150/schema/schema.h"
 
@@ -17,7 +19,7 @@ SchemaRows DataParametersFields() {
       Number(tGI, {.initial = 5, .min = 0, .max = 16}),
       Number(tGG, {.initial = 10, .min = 1, .max = 30}),
       Choice(statusSDMIncomingCallTone, {.width = 13, .values = EnabledDisabledInverted}),
-      Text(SDMDespCallStr, {.length = 31}),
+      Text(SDMDespCallStr, {.length = 31, .check = SDMDespCallStrCheck}),
       Choice(nonPrescribedData, {.width = 13, .values = EnabledDisabled}),
       Number(numOfVDPRetries, {.initial = 5, .min = 1, .max = 16}),
       Choice(waitACK, {.width = 3, .values = WaitACKValues}),
@@ -26,7 +28,7 @@ SchemaRows DataParametersFields() {
       Number(bwait, {.initial = 5, .min = 5, .max = 15}),
       Choice(npdLeadInTone, {.width = 3, .values = NpdLeadInToneValues, .initial = "200"}),
       Choice(npdLeadOutTone, {.width = 3, .values = NpdLeadOutToneValues}),
-      Text(sYND, {.length = 4, .initial = "EB23"}),
+      Text(sYND, {.length = 4, .initial = "EB23", .check = SYNDCheck}),
   };
 }
 

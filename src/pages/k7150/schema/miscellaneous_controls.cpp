@@ -1,3 +1,5 @@
+#include "pages/k7150/rules/miscellaneous_controls.h"
+
 #include "pages/k7150/fields.h"
 #include "pages/k7150/schema/schema.h"
 
@@ -17,16 +19,17 @@ constexpr ChoiceValue RadioMessageLanguageValues[] = {{"English", 0}, {"German",
 
 SchemaRows MiscellaneousControlsFields() {
   return {
-      Choice(fcnButtonFcn, {.width = 20, .values = FcnButtonFcnValues, .initial = "Preset Call"}),
+      Choice(fcnButtonFcn,
+             {.width = 20, .values = FcnButtonFcnValues, .initial = "Preset Call", .changed = FcnButtonFcnChanged}),
       Choice(fcnButtonOpn, {.width = 15, .values = FcnButtonOpnValues, .initial = "Latching"}),
-      Text(fcnButtonCallStr, {.length = 31}),
+      Text(fcnButtonCallStr, {.length = 31, .check = FcnButtonCallStrCheck}),
       Choice(normBckltngLevel, {.width = 7, .values = NormBckltngLevelValues}),
       Choice(callbackFclty, {.width = 13, .values = EnabledDisabled}),
       Choice(toneSet, {.width = 7, .values = ToneSetValues}),
       Choice(defToneLvl, {.width = 7, .values = DefToneLvlValues}),
       Choice(keypressConfTones, {.width = 13, .values = EnabledDisabled}),
       Choice(incomingCallSetupTone, {.width = 13, .values = EnabledDisabledInverted}),
-      Text(pwrUpMsg, {.length = 24, .initial = "NORV K7150"}),
+      Text(pwrUpMsg, {.length = 24, .initial = "NORV K7150", .changed = PwrUpMsgChanged}),
       Choice(testModeOnPwrUp, {.width = 13, .values = TestModeOnPwrUpValues, .initial = "Disabled"}),
       Number(valueOfInfoInRqr, {.initial = 0, .min = 0, .max = 32767}),
       Choice(pttInitCall, {.width = 13, .values = EnabledDisabled}),

@@ -1,3 +1,5 @@
+#include "pages/k7150/rules/uim_setup.h"
+
 #include "pages/k7150/fields.h"
 #include "pages/k7150/schema/schema.h"
 
@@ -23,8 +25,8 @@ SchemaRows UimSetupFields() {
       Choice(numStopBitsPortB, {.width = 1, .values = NumStopBitsPortBValues}),
       Choice(parityPortB, {.width = 8, .values = ParityPortBValues}),
       Choice(handshakingModePortB, {.width = 8, .values = HandshakingModePortBValues}),
-      Text(xOn, {.length = 2, .initial = "11"}),
-      Text(xOff, {.length = 2}),
+      Text(xOn, {.length = 2, .initial = "11", .changed = XOnChanged}),
+      Text(xOff, {.length = 2, .initial = XOffDefault, .changed = XOffChanged}),
   };
 }
 
