@@ -38,8 +38,8 @@ TEST_F(OldDatabases, SettingIsSuppliedUntilTheVersionThatHoldsIt) {
 
 TEST_F(OldDatabases, NoMissingNumberIsLeftAtNoughtEvenWithoutAPowerUpMessage) {
   Unpack({{131, ""}, {143, ""}, {63, ""}, {58, ""}}, {2, 0});
-  const std::pair<NumberId, int> expected[] = {
-      {voteNowAdviceMargin, 2}, {th, 10}, {ns, 2}, {tGG, 10}, {numOfVDPRetries, 5}, {await, 1}, {bwait, 5}};
+  const std::pair<NumberId, int> expected[] = {{voteNowAdviceMargin, 2}, {th, 10},   {ns, 2},   {tGG, 10},
+                                               {numOfVDPRetries, 5},     {await, 1}, {bwait, 5}};
   for (const auto& [field, value] : expected) EXPECT_EQ(db[field].GetValue(), value) << field.identifier;
 }
 

@@ -10,8 +10,8 @@ namespace {
 
 constexpr int ActiveTimeByte = 1;
 
-constexpr ChoiceId CallKinds[] = {alertOnEmergCalls, alertOnSpeechCalls, alertOnDataCalls, alertOnIncludeCalls,
-                                  alertOnStatusCalls, alertOnGroupCalls, alertOnIndCalls};
+constexpr ChoiceId CallKinds[] = {alertOnEmergCalls,  alertOnSpeechCalls, alertOnDataCalls, alertOnIncludeCalls,
+                                  alertOnStatusCalls, alertOnGroupCalls,  alertOnIndCalls};
 constexpr ExternalAlert Alert{CallKinds};
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace kpt::k7150 {
 
 std::vector<std::string> NumberedTexts::Collect(FI_LIST& db) const {
