@@ -5,17 +5,26 @@
 #include "pages/k7150/rules/alert_parameters.h"
 #include "pages/k7150/rules/ann_fleet_structure.h"
 #include "pages/k7150/rules/ann_interfleet_parties.h"
+#include "pages/k7150/rules/band_data.h"
+#include "pages/k7150/rules/bar_frequency.h"
 #include "pages/k7150/rules/call_strings.h"
+#include "pages/k7150/rules/channel_block_records.h"
+#include "pages/k7150/rules/clock_harmonics.h"
+#include "pages/k7150/rules/conventional_records.h"
 #include "pages/k7150/rules/data_parameters.h"
 #include "pages/k7150/rules/economiser.h"
 #include "pages/k7150/rules/hex_text.h"
+#include "pages/k7150/rules/hunt_parameters.h"
 #include "pages/k7150/rules/lookup_table.h"
 #include "pages/k7150/rules/miscellaneous_controls.h"
+#include "pages/k7150/rules/network_identity.h"
 #include "pages/k7150/rules/old_databases.h"
+#include "pages/k7150/rules/option_boards.h"
 #include "pages/k7150/rules/own_fleet_identity.h"
 #include "pages/k7150/rules/own_fleet_parameters.h"
 #include "pages/k7150/rules/preset_calls.h"
 #include "pages/k7150/rules/serial_numbers.h"
+#include "pages/k7150/rules/specifications.h"
 #include "pages/k7150/rules/status_labels.h"
 #include "pages/k7150/rules/uim_setup.h"
 #include "pages/k7150/rules/unit_identity_items.h"
@@ -30,19 +39,20 @@ constexpr Gate NotMajorOne = UpTo({0, 99}) | From({2, 0});
 ItemMap BuildMapList() {
   ItemMap map;
   map.rows = {
-      Entry(128, radioType),
+      Entry(128, radioType, {.unpack = RadioTypeUnpack}),
       Entry(137, cbsn, {.size = 4, .gate = From({3, 20}), .unpack = CbsnUnpack, .pack = CbsnPack}),
       Entry(137, cbsn, {.size = 4, .use = Use::PackedOnly, .gate = From({3, 20}), .pack = CbsnCheckBytePack}),
       Entry(139, configuration,
             {.size = 5, .use = Use::UnpackedOnly, .gate = From({3, 20}), .unpack = ConfigurationUnpack}),
-      Entry(113, manfCode, {.use = Use::PackedOnly}),
-      Entry(122, manfCode, {.size = 14}),
+      Entry(113, manfCode, {.use = Use::PackedOnly, .pack = ManfCodeItem113Pack}),
+      Entry(122, manfCode, {.size = 14, .unpack = ManfCodeUnpack, .pack = ManfCodeItem122Pack}),
       Entry(43, esn, {.size = 6, .use = Use::RadioOwned, .unpack = EsnUnpack}),
       Entry(132, chassisSrlNum, {.size = 8, .use = Use::RadioOwned, .unpack = ChassisSrlNumUnpack}),
-      Entry(129, handsfreeInterface),
-      Entry(144, networkName, {.size = 9}),
-      Entry(145, networkOneEnabled),
-      Entry(145, networkTwoEnabled),
+      Entry(129, handsfreeInterface, {.unpack = HandsfreeInterfaceUnpack, .pack = HandsfreeInterfacePack}),
+      Entry(144, networkName,
+            {.size = 9, .packGate = From({3, 0}), .unpack = NetworkNameUnpack, .pack = NetworkNamePack}),
+      Entry(145, networkOneEnabled, {.bits = Bit(0), .packGate = From({3, 0})}),
+      Entry(145, networkTwoEnabled, {.bits = Bit(1), .packGate = From({3, 0})}),
 
       Entry(1, ftNumPref, {.unpack = FtNumPrefUnpack, .pack = FtNumPrefPack}),
       Entry(5, ftGpNum, {.size = 2, .unpack = FtGpNumUnpack, .pack = FtGpNumPack}),
@@ -103,15 +113,17 @@ ItemMap BuildMapList() {
             {.size = 2, .unpack = NumRngForGpCallsHighValUnpack, .pack = NumRngForGpCallsHighValPack}),
       Entry(109, despatcherQueueRequests, {.bits = Bit(6)}),
 
-      Entry(19, ntIdentCode_netopid, {.size = 8}),
-      Entry(142, sYNC, {.size = 2}),
+      Entry(19, ntIdentCode_netopid, {.size = 8, .unpack = NtIdentCodeNetopidUnpack, .pack = NtIdentCodeNetopidPack}),
+      Entry(142, sYNC, {.size = 2, .packGate = From({3, 0}), .unpack = SYNCUnpack, .pack = SYNCPack}),
       Entry(18, areaFldLen),
       Entry(17, zoneFldLen),
       Entry(65, silFldLen),
       Entry(56, numPresselOnMsg),
       Entry(57, numPresselOffMsg),
-      Entry(161, multipleRegistration),
-      Entry(161, transmitSlotTiming),
+      Entry(
+          161, multipleRegistration,
+          {.bits = Bit(0), .packGate = Between({3, 7}, {3, 19}) | From({5, 0}), .unpack = MultipleRegistrationUnpack}),
+      Entry(161, transmitSlotTiming, {.bits = Bit(1), .gate = From({5, 0})}),
 
       Entry(48, nc1C, {.size = 2, .bits = Bits{8, 8}}),
       Entry(48, nc1T, {.size = 2, .bits = Bits{0, 8}}),
@@ -144,27 +156,34 @@ ItemMap BuildMapList() {
       Entry(76, tw),
       Entry(99, ti),
 
-      Entry(124, revalHunt, {.size = 2}),
+      Entry(124, revalHunt, {.size = 2, .unpack = RevalHuntUnpack, .pack = RevalHuntPack}),
       Entry(31, compHunt),
-      Entry(21, normHuntChan_chan, {.size = 64}),
-      Entry(22, normHuntChan_chan, {.use = Use::PackedOnly}),
-      Entry(25, nonApplChanNum_from, {.size = 40}),
-      Entry(143, voteNowAdviceEnabled),
-      Entry(143, voteNowAdviceMargin),
-      Entry(159, norvOptimisedHunting),
-      Entry(63, th),
-      Entry(44, lm1),
-      Entry(45, lm2),
-      Entry(46, lm3),
-      Entry(58, ns),
-      Entry(161, siteSelectAndResumingHunt),
+      Entry(21, normHuntChan_chan, {.size = 64, .unpack = NormHuntChanChanUnpack, .pack = NormHuntChanChanItem21Pack}),
+      Entry(22, normHuntChan_chan, {.use = Use::PackedOnly, .pack = NormHuntChanChanItem22Pack}),
+      Entry(25, nonApplChanNum_from, {.size = 40, .unpack = NonApplChanNumFromUnpack, .pack = NonApplChanNumFromPack}),
+      Entry(143, voteNowAdviceEnabled, {.bits = Bit(0), .packGate = From({3, 0})}),
+      Entry(143, voteNowAdviceMargin, {.bits = Bits{1, 4}, .packGate = From({3, 0})}),
+      Entry(159, norvOptimisedHunting, {.packGate = From({4, 0})}),
+      Entry(63, th, {.packGate = From({4, 0})}),
+      Entry(44, lm1, {.packGate = From({4, 0})}),
+      Entry(45, lm2, {.packGate = From({4, 0})}),
+      Entry(46, lm3, {.packGate = From({4, 0})}),
+      Entry(58, ns, {.packGate = From({4, 0})}),
+      Entry(161, siteSelectAndResumingHunt, {.bits = Bit(4), .gate = From({5, 2})}),
 
-      Entry(23, trunkChanBlk_chanStart, {.size = 2, .use = Use::PackedOnly}),
-      Entry(24, trunkChanBlk_chanStop, {.size = 2}),
-      Entry(101, trunkChanBlk_chanStart, {.size = 13, .rowsOf = trunkChanBlk}),
-      Entry(162, barFrequency, {.size = 5}),
-      Entry(121, trunkChanBlk_rxFreq, {.size = 200, .use = Use::PackedOnly}),
-      Entry(104, manfCode, {.size = 2, .use = Use::PackedOnly}),
+      Entry(23, trunkChanBlk_chanStart, {.size = 2, .use = Use::PackedOnly, .pack = TrunkChanBlkChanStartItem23Pack}),
+      Entry(24, trunkChanBlk_chanStop,
+            {.size = 2, .unpack = TrunkChanBlkChanStopUnpack, .pack = TrunkChanBlkChanStopPack}),
+      Entry(101, trunkChanBlk_chanStart,
+            {.unpack = TrunkChanBlkChanStartUnpack, .pack = TrunkChanBlkChanStartItem101Pack}),
+      Entry(162, barFrequency,
+            {.size = 5,
+             .packGate = Between({3, 8}, {3, 19}) | From({4, 4}),
+             .unpackGate = Between({3, 8}, {3, 99}) | From({4, 4}),
+             .unpack = BarFrequencyUnpack,
+             .pack = BarFrequencyPack}),
+      Entry(121, trunkChanBlk_rxFreq, {.size = 200, .use = Use::PackedOnly, .pack = NearHarmonicChannelsPack}),
+      Entry(104, manfCode, {.size = 2, .use = Use::PackedOnly, .pack = ManfCodeItem104Pack}),
 
       Entry(16, acqAuthrn_code, {.size = 16, .unpack = AcqAuthrnCodeUnpack, .pack = AcqAuthrnCodePack}),
       Entry(59, nddPrefData_fldLen, {.size = 12, .unpack = NddPrefDataFldLenUnpack, .pack = NddPrefDataFldLenPack}),
@@ -278,10 +297,7 @@ ItemMap BuildMapList() {
 
       Entry(125, hookswitchMon, {.bits = Bit(0)}),
       Entry(125, txInhibitOnBusy, {.bits = Bit(1)}),
-      Entry(110, convChan_rxFreq, {.size = 50}),
-      Entry(110, convChan_txFreq, {.size = 50}),
-      Entry(110, convChan_txPower, {.size = 50}),
-      Entry(110, convChan_siglng, {.size = 50}),
+      Entry(110, convChan_rxFreq, {.unpack = ConvChanRxFreqUnpack, .pack = ConvChanRxFreqPack}),
 
       Entry(119, normBckltngLevel),
       Entry(120, callbackFclty, {.bits = Bit(4)}),
@@ -305,6 +321,7 @@ ItemMap BuildMapList() {
       Before({3, 20}, AssumeDualPortUim),       Before({4, 0}, AssumeFixedHunting),
       Before({4, 0}, AssumeNoResetAfterError),  Before({4, 5}, AssumeDefaultDtmfTimeout),
   };
+  map.fixUps.emplace_back([](FI_LIST& db, Version /*asRead*/) { EnableDataPages(db); });
   return map;
 }
 

@@ -1,10 +1,11 @@
 #include "pages/k7150/fields.h"
+#include "pages/k7150/rules/hunt_parameters.h"
 #include "pages/k7150/forms/forms.h"
 
 namespace kpt::k7150 {
 
 PageForm WN_NETWORK_HUNT_PARAMETERS() {
-  PageForm page{.title = "Network - Hunt Parameters", .level = 4};
+  PageForm page{.title = "Network - Hunt Parameters", .level = 4, .enabling = EnableHuntParametersPage};
   page.elements = {
       Row(norvOptimisedHunting,
           {.line = 0, .label = {"Nokia TS Channel Support", 3}, .level = 4, .column = 40, .help = 228}),
@@ -13,7 +14,7 @@ PageForm WN_NETWORK_HUNT_PARAMETERS() {
           {.line = 2, .label = {"TL", 3}, .level = 4, .column = 40, .width = 2, .unit = {"m", 44}, .help = 230}),
       Row(revalSmplIntvlSec, {.line = 2, .level = 4, .column = 48, .width = 2, .unit = {"s", 52}, .help = 230}),
       Row(th,
-          {.line = 3, .label = {"TH", 3}, .level = 4, .column = 40, .width = 2, .unit = {"slots", 44}, .help = 231}),
+          {.line = 3, .label = {"TH", 3}, .level = 4, .column = 40, .width = 3, .unit = {"slots", 45}, .help = 231}),
       Row(ns, {.line = 4, .label = {"NS", 3}, .level = 4, .column = 40, .width = 2, .help = 232}),
       Row(lm1, {.line = 5, .label = {"LM1", 3}, .level = 4, .column = 8, .width = 2, .unit = {"dB", 12}, .help = 233}),
       Row(lm2,

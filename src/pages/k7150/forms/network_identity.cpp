@@ -1,10 +1,11 @@
 #include "pages/k7150/fields.h"
+#include "pages/k7150/rules/network_identity.h"
 #include "pages/k7150/forms/forms.h"
 
 namespace kpt::k7150 {
 
 PageForm WN_NETWORK_IDENTITY() {
-  PageForm page{.title = "Network - Identity", .level = 4};
+  PageForm page{.title = "Network - Identity", .level = 4, .enabling = LimitIdentityCodes};
   page.elements = {
       Row(ntType, {.line = 1, .label = {"Network Type", 4}, .level = 4, .column = 51, .help = 122}),
       Label({.line = 2, .column = 4, .text = "Network Identity Code"}),

@@ -1,10 +1,11 @@
 #include "pages/k7150/fields.h"
+#include "pages/k7150/rules/option_boards.h"
 #include "pages/k7150/forms/forms.h"
 
 namespace kpt::k7150 {
 
 PageForm WN_UNIT_UIM_SETUP() {
-  PageForm page{.title = "Unit - UIM Setup"};
+  PageForm page{.title = "Unit - UIM Setup", .enabling = EnableUimSetupPage};
   page.elements = {
       Row(UIMType, {.line = 1, .label = {"UIM", 5}, .column = 37, .help = 13}),
       Label({.line = 3, .column = 5, .text = "Port A - MAP27"}),

@@ -1,3 +1,5 @@
+#include "pages/k7150/rules/network_parameters.h"
+
 #include "pages/k7150/fields.h"
 #include "pages/k7150/schema/schema.h"
 
@@ -11,10 +13,10 @@ SchemaRows NetworkParametersFields() {
       Number(nc2T, {.initial = 54, .min = 0, .max = 255}),
       Number(nvC, {.initial = 1, .min = 1, .max = 16}),
       Number(nvT, {.initial = 1, .min = 1, .max = 16}),
-      Number(nx1C, {.initial = 15, .min = 0}),
-      Number(nx1T, {.initial = 2, .min = 0}),
-      Number(nx2C, {.initial = 10, .min = 0}),
-      Number(nx2T, {.initial = 3, .min = 0}),
+      Number(nx1C, {.initial = 15, .min = 0, .max = Nx1CMax}),
+      Number(nx1T, {.initial = 2, .min = 0, .max = Nx1TMax}),
+      Number(nx2C, {.initial = 10, .min = 0, .max = Nx2CMax}),
+      Number(nx2T, {.initial = 3, .min = 0, .max = Nx2TMax}),
       Number(nz1, {.initial = 1, .min = 1, .max = 255}),
       Number(nz2, {.initial = 3, .min = 1, .max = 255}),
       Number(nt, {.initial = 103, .min = 103, .max = 1236, .step = 103}),

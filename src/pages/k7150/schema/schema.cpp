@@ -1,5 +1,6 @@
 #include "pages/k7150/schema/schema.h"
 
+#include "pages/k7150/rules/option_boards.h"
 #include "pages/k7150/rules/rule_traits.h"
 #include "pages/k7150/schema/radio_types.h"
 
@@ -20,6 +21,7 @@ Schema BuildDatabaseFields() {
        }) {
     schema.rows.Append(fieldsOfPage());
   }
+  schema.afterDefaults.emplace_back(EnableDataPages);
   return schema;
 }
 

@@ -5,6 +5,8 @@
 
 namespace kpt::k7150 {
 
+inline constexpr ChoiceValue TxPowerValues[] = {{"High", 1}, {"Low", 0}};
+
 Schema BuildDatabaseFields();
 
 SchemaRows SpecificationsFields();

@@ -1,4 +1,8 @@
+#include "pages/k7150/rules/specifications.h"
+
 #include "pages/k7150/fields.h"
+#include "pages/k7150/rules/option_boards.h"
+#include "pages/k7150/rules/serial_numbers.h"
 #include "pages/k7150/schema/schema.h"
 
 namespace kpt::k7150 {
@@ -22,18 +26,21 @@ SchemaRows SpecificationsFields() {
       Choice(configuration, {.width = 10, .values = ConfigurationValues}),
       Number(manfCode, {.initial = 4, .min = 0, .max = 255}),
       Number(modelCode, {.initial = 2, .min = 0, .max = 15}),
-      Number(esn, {.min = 0, .max = 262143}),
+      Number(esn, {.initial = EsnDefault, .min = 0, .max = 262143}),
       Text(chassisSrlNum, {.length = 8, .initial = "0"}),
-      Choice(handsfreeInterface, {.width = 14, .values = DisabledEnabled}),
-      Choice(map27Interface, {.width = 14, .values = DisabledEnabled}),
-      Choice(lineInterface, {.width = 14, .values = DisabledEnabled}),
-      Choice(signallingInterface, {.width = 14, .values = DisabledEnabled}),
-      Choice(scrambleInterface, {.width = 14, .values = DisabledEnabled}),
-      Text(networkName, {.length = 8, .initial = "NETWORK"}),
+      Choice(handsfreeInterface, {.width = 14, .values = DisabledEnabled, .changed = HandsfreeInterfaceChanged}),
+      Choice(map27Interface, {.width = 14, .values = DisabledEnabled, .changed = HandsfreeInterfaceChanged}),
+      Choice(lineInterface, {.width = 14, .values = DisabledEnabled, .changed = HandsfreeInterfaceChanged}),
+      Choice(signallingInterface, {.width = 14, .values = DisabledEnabled, .changed = HandsfreeInterfaceChanged}),
+      Choice(scrambleInterface, {.width = 14, .values = DisabledEnabled, .changed = HandsfreeInterfaceChanged}),
+      Text(networkName, {.length = 8, .initial = "NETWORK", .changed = NetworkNameChanged}),
       Button(networkOneEnabled, {.width = 12, .values = DisabledEnabled, .initial = "Enabled"}),
       Button(networkTwoEnabled, {.width = 12, .values = DisabledEnabled}),
       Number(databaseToProgramField, {.initial = 1, .min = 1, .max = 2}),
-      Button(databaseToProgram, {.width = 3, .values = DatabaseToProgramValues}),
+      Button(databaseToProgram, {.width = 3,
+                                 .values = DatabaseToProgramValues,
+                                 .check = DatabaseToProgramCheck,
+                                 .changed = DatabaseToProgramChanged}),
   };
 }
 

@@ -1,6 +1,7 @@
 #include "pages/k7150/rules/uim_setup.h"
 
 #include "pages/k7150/fields.h"
+#include "pages/k7150/rules/option_boards.h"
 #include "pages/k7150/schema/schema.h"
 
 namespace kpt::k7150 {
@@ -18,7 +19,7 @@ constexpr ChoiceValue HandshakingModePortBValues[] = {{"None", 0}, {"Software", 
 
 SchemaRows UimSetupFields() {
   return {
-      Choice(UIMType, {.width = 11, .values = UIMTypeValues}),
+      Choice(UIMType, {.width = 11, .values = UIMTypeValues, .changed = UIMTypeChanged}),
       Choice(baudRate_PortA, {.width = 4, .values = BaudRatePortAValues, .initial = "9600"}),
       Choice(baudRate_PortB, {.width = 4, .values = BaudRatePortBValues, .initial = "9600"}),
       Choice(bitsPerCharPortB, {.width = 1, .values = BitsPerCharPortBValues, .initial = "8"}),
