@@ -1,5 +1,6 @@
-#include "pages/k7150/fields.h"
 #include "pages/k7150/rules/hunt_parameters.h"
+
+#include "pages/k7150/fields.h"
 #include "pages/k7150/forms/forms.h"
 
 namespace kpt::k7150 {

@@ -1,6 +1,6 @@
 #include "pages/k7150/fields.h"
-#include "pages/k7150/rules/option_boards.h"
 #include "pages/k7150/forms/forms.h"
+#include "pages/k7150/rules/option_boards.h"
 
 namespace kpt::k7150 {
 

@@ -83,7 +83,7 @@ StepCount SynthesiserBytes::Read(Direction direction, const RADIO_TYPE_INFO& typ
   const int longFlags = isLong_ ? item_.GetData(flags_ + 1) : 0;
 
   const std::int64_t count = item_.GetNumberAt(counts_ + info.countOffset, 2) | (flags >> info.bit16 & 1) << 16 |
-                (longFlags >> info.bit17 & 1) << 17;
+                             (longFlags >> info.bit17 & 1) << 17;
   const int fineStep = ReadFineStep(direction);
   const bool coarse = isLong_ ? (longFlags >> info.stepBit & 1) != 0 : type.IsCoarse() && fineStep != Step6k25;
   return {count, coarse ? Step12k5 : fineStep};

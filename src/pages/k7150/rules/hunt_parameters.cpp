@@ -60,7 +60,8 @@ std::int32_t RevalSmplIntvlSecMax(FI_LIST& db) {
 
 std::int32_t NonApplChanNumFromMin(FI_LIST& db) {
   const int row = db[nonApplChanNum].GetCurrentRow();
-  return row == 0 ? GetFirstBlockStartChannel(db) : Saturated(std::int64_t{db[nonApplChanNum_to].GetValue(row - 1)} + 1);
+  return row == 0 ? GetFirstBlockStartChannel(db)
+                  : Saturated(std::int64_t{db[nonApplChanNum_to].GetValue(row - 1)} + 1);
 }
 
 std::int32_t NonApplChanNumToMin(FI_LIST& db) { return CurrentValue(db, nonApplChanNum_from); }

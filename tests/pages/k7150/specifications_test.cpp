@@ -1,0 +1,131 @@
+#include "pages/k7150/k7150_test.h"
+
+namespace kpt::k7150 {
+namespace {
+
+class Specifications : public K7150Test {
+ protected:
+  bool DataPagesEnabled() {
+    EXPECT_EQ(db.IsPageEnabled("Unit - UIM Setup"), db.IsPageEnabled("Unit - Data Parameters"));
+    return db.IsPageEnabled("Unit - UIM Setup");
+  }
+};
+
+TEST_F(Specifications, BandDataFollowTheRadioType) {
+  EXPECT_EQ(Packed(113), "40");
+  db[radioType].SetValue(37);
+  EXPECT_EQ(Packed(113), "80");
+  EXPECT_EQ(Packed(122, {3, 1}), "07 45 C8 53 10 61 20 07 04 A0 0F 40 1A 80");
+  db[radioType].SetValue(43);
+  EXPECT_EQ(Packed(122, {3, 2}), "15 1C 60 22 A0 28 E0 2A 38 C0 45 40 51 C0");
+  EXPECT_EQ(Packed(122, {3, 1}), "07 1C 60 22 A0 28 E0 00 38 C0 45 40 51 C0");
+}
+
+TEST_F(Specifications, BandDataDecideARadioTypeThatIsInDoubt) {
+  const std::tuple<const char*, const char*, Version, int> cases[] = {
+      {"00", "07 45 C8", {3, 1}, 37}, {"00", "15 45 C8", {3, 2}, 37}, {"2B", "14 FF 50", {3, 2}, 42},
+      {"29", "15 45 C8", {3, 2}, 41}, {"00", "00 00 01", {3, 2}, 43},
+  };
+  for (const auto& [code, split, version, type] : cases) {
+    Unpack({{128, code}, {122, split}}, version);
+    EXPECT_EQ(db[radioType].GetValue(), type) << code << ", " << split;
+  }
+}
+
+TEST_F(Specifications, SerialNumbersAreReadFromTheRadio) {
+  Unpack({{43, "05 03 FF 12 34 56"}, {132, "31 32 33 34 35 36 37 38 39 30"}, {139, "11 00 00 00 00"}});
+  EXPECT_EQ(db[manfCode].GetValue(), 5);
+  EXPECT_EQ(db[modelCode].GetValue(), 3);
+  EXPECT_EQ(db[esn].GetValue(), 0x31234);
+  EXPECT_EQ(db[chassisSrlNum].GetValue(), "12345678");
+  EXPECT_EQ(db[configuration].GetText(), "K7150D");
+  Unpack({{139, "12 00 00 00 00"}});
+  EXPECT_EQ(db[configuration].GetText(), "Not Set");
+}
+
+TEST_F(Specifications, CbsnGoesBackWithTheCheckByteThatCameWithIt) {
+  EXPECT_EQ(Packed(137), "");
+  Unpack({{137, "01 E2 40 5A"}}, {3, 20});
+  EXPECT_EQ(db[cbsn].GetValue(), "123456");
+  EXPECT_EQ(Packed(137, {3, 20}), "01 E2 40 5A");
+  EXPECT_EQ(Packed(137, {3, 19}), "");
+  Unpack({{137, "00 00 00 5A"}});
+  EXPECT_EQ(db[cbsn].GetValue(), "Not Set");
+}
+
+TEST_F(Specifications, BoardsThatCannotBeFittedTogetherAreRefused) {
+  const std::tuple<ChoiceId, ChoiceId, std::string> conflicts[] = {
+      {handsfreeInterface, map27Interface, "Handsfree interface and Map 27 dual port"},
+      {handsfreeInterface, lineInterface, "Handsfree interface and Line interface"},
+      {handsfreeInterface, scrambleInterface, "Handsfree interface and Scramble"},
+      {map27Interface, lineInterface, "Map 27 dual port and Line interface"},
+      {map27Interface, scrambleInterface, "Map 27 dual port and Scramble"},
+      {lineInterface, scrambleInterface, "Line interface and Scramble"},
+      {signallingInterface, scrambleInterface, "Signalling interface and Scramble"},
+  };
+  for (const auto& [first, second, boards] : conflicts) {
+    db.SetAllDefaults();
+    Type(UIMType, "Dual Port");
+    EXPECT_EQ(Type(first, "Enabled"), "");
+    EXPECT_EQ(Type(second, "Enabled"), "ERROR! The " + boards + " boards can not be fitted together.");
+    EXPECT_FALSE(db[second].IsOn());
+  }
+}
+
+TEST_F(Specifications, PortBNeedsADualPortBoardThatFits) {
+  Type(handsfreeInterface, "Enabled");
+  EXPECT_EQ(Type(map27Interface, "Enabled"), "");
+  EXPECT_NE(Type(UIMType, "Dual Port"), "");
+  EXPECT_FALSE(db[xOff].IsEnabled());
+  Type(handsfreeInterface, "Disabled");
+  EXPECT_EQ(Type(UIMType, "Dual Port"), "");
+  EXPECT_TRUE(db[xOff].IsEnabled());
+}
+
+TEST_F(Specifications, DataPagesFollowTheBoards) {
+  EXPECT_FALSE(DataPagesEnabled());
+  Type(lineInterface, "Enabled");
+  EXPECT_TRUE(DataPagesEnabled());
+  Type(lineInterface, "Disabled");
+  EXPECT_FALSE(DataPagesEnabled());
+  Unpack({{129, "02"}});
+  EXPECT_TRUE(DataPagesEnabled());
+}
+
+TEST_F(Specifications, OlderRadiosKnowOnlyOneBoard) {
+  for (const auto& [code, bits] : {std::pair{"00", "00"}, {"01", "01"}, {"02", "06"}, {"03", "08"}}) {
+    Unpack({{129, code}}, {5, 0});
+    EXPECT_EQ(Packed(129, {5, 1}), bits);
+    EXPECT_EQ(Packed(129, {5, 0}), code);
+  }
+  Unpack({{129, "19"}}, {5, 1});
+  EXPECT_TRUE(db[scrambleInterface].IsOn());
+  EXPECT_EQ(Packed(129, {5, 0}), "03");
+}
+
+TEST_F(Specifications, EveryPressMustLeadToAnEnabledNetwork) {
+  Press(networkOneEnabled);
+  EXPECT_EQ(Press(databaseToProgram), "ERROR! Must enable at least one network.");
+  Press(networkTwoEnabled);
+  EXPECT_EQ(Press(databaseToProgram), "");
+  EXPECT_EQ(Press(databaseToProgram), "ERROR! Cannot program a disabled network.");
+  EXPECT_EQ(db[databaseToProgramField].GetValue(), 2);
+  EXPECT_EQ(Packed(145, {3, 0}), "02");
+  EXPECT_EQ(Packed(145, {2, 99}), "");
+}
+
+TEST_F(Specifications, NetworkNameIsUpperCaseAndEndsWithANul) {
+  EXPECT_EQ(Type(networkName, "net-2"), "");
+  EXPECT_EQ(Type(networkName, "NET_2"),
+            R"(ERROR! NETWORK NAME may include the characters 'A' - 'Z','0' - '9', '*', '/', '\', '+', '-', '<', '>')"
+            " and space.");
+  EXPECT_EQ(Packed(144, {3, 0}), "4E 45 54 2D 32 00");
+  EXPECT_EQ(Packed(144, {2, 99}), "");
+  Unpack({{144, "41 42 43"}});
+  EXPECT_EQ(db[networkName].GetValue(), "AB");
+  Unpack({{144, Repeat("41", 20)}});
+  EXPECT_EQ(db[networkName].GetValue(), "AAAAAAAA");
+}
+
+}  // namespace
+}  // namespace kpt::k7150
