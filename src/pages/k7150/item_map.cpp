@@ -12,6 +12,7 @@
 #include "pages/k7150/rules/clock_harmonics.h"
 #include "pages/k7150/rules/conventional_records.h"
 #include "pages/k7150/rules/data_parameters.h"
+#include "pages/k7150/rules/display_text.h"
 #include "pages/k7150/rules/economiser.h"
 #include "pages/k7150/rules/hex_text.h"
 #include "pages/k7150/rules/hunt_parameters.h"
@@ -24,7 +25,6 @@
 #include "pages/k7150/rules/own_fleet_parameters.h"
 #include "pages/k7150/rules/preset_calls.h"
 #include "pages/k7150/rules/serial_numbers.h"
-#include "pages/k7150/rules/specifications.h"
 #include "pages/k7150/rules/status_labels.h"
 #include "pages/k7150/rules/uim_setup.h"
 #include "pages/k7150/rules/unit_identity_items.h"
@@ -50,7 +50,7 @@ ItemMap BuildMapList() {
       Entry(132, chassisSrlNum, {.size = 8, .use = Use::RadioOwned, .unpack = ChassisSrlNumUnpack}),
       Entry(129, handsfreeInterface, {.unpack = HandsfreeInterfaceUnpack, .pack = HandsfreeInterfacePack}),
       Entry(144, networkName,
-            {.size = 9, .packGate = From({3, 0}), .unpack = NetworkNameUnpack, .pack = NetworkNamePack}),
+            {.size = 9, .packGate = From({3, 0}), .unpack = EndedTextUnpack, .pack = EndedTextPack}),
       Entry(145, networkOneEnabled, {.bits = Bit(0), .packGate = From({3, 0})}),
       Entry(145, networkTwoEnabled, {.bits = Bit(1), .packGate = From({3, 0})}),
 
@@ -309,7 +309,7 @@ ItemMap BuildMapList() {
       Entry(40, valueOfInfoInRqr, {.size = 2}),
       Entry(120, pttInitCall, {.bits = Bit(7)}),
       Entry(141, radioMessageLanguage, {.packGate = From({3, 0})}),
-      Entry(131, pwrUpMsg, {.size = 25, .unpack = PwrUpMsgUnpack, .pack = PwrUpMsgPack}),
+      Entry(131, pwrUpMsg, {.size = 25, .unpack = EndedTextUnpack, .pack = EndedTextPack}),
       Entry(109, handsFree, {.bits = Bit(4)}),
       Entry(109, dtmfTones, {.bits = Bit(7)}),
       Entry(163, dtmfDialingTimeoutDuration, {.gate = From({4, 5}), .unpack = TenthsUnpack, .pack = TenthsPack}),
@@ -320,8 +320,8 @@ ItemMap BuildMapList() {
       Before({3, 20}, AssumeShortDataMessages), Before({3, 20}, AssumeFixedDataProtocol),
       Before({3, 20}, AssumeDualPortUim),       Before({4, 0}, AssumeFixedHunting),
       Before({4, 0}, AssumeNoResetAfterError),  Before({4, 5}, AssumeDefaultDtmfTimeout),
+      [](FI_LIST& db, Version /*asRead*/) { EnableDataPages(db); },
   };
-  map.fixUps.emplace_back([](FI_LIST& db, Version /*asRead*/) { EnableDataPages(db); });
   return map;
 }
 

@@ -1,13 +1,12 @@
 #include "pages/k7150/rules/miscellaneous_controls.h"
 
-#include "fields/common_rules.h"
+#include "fields/fi_list.h"
 #include "pages/k7150/fields.h"
 #include "pages/k7150/rules/call_strings.h"
+#include "pages/k7150/rules/display_text.h"
 
 namespace kpt::k7150 {
 namespace {
-
-constexpr std::string_view DisplayCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789*/-+\\<> ";
 
 constexpr Version HasResetAfterError{4, 0};
 constexpr int AllBits = 0xFF;
@@ -35,18 +34,9 @@ Verdict FcnButtonCallStrCheck(FI_LIST& db) {
 }
 
 Verdict PwrUpMsgChanged(FI_LIST& db, FieldEvent event) {
-  if (!IsEntry(event)) return Verdict::Accept;
-  MakeUpperCase(db, pwrUpMsg);
-  return CheckCharacters(db, pwrUpMsg, DisplayCharacters,
+  return CheckDisplayText(db, event, pwrUpMsg,
                          "ERROR! POWER-UP MESSAGE may include the characters 'A' - 'Z', '0' - '9', '*', '/', '\\', "
                          "'+', '-', '<', '>' and space.");
-}
-
-void PwrUpMsgPack(const Conversion& c) { c.item.AppendText(c.db[pwrUpMsg].GetValue() + '\0'); }
-
-void PwrUpMsgUnpack(const Conversion& c) {
-  const std::string text = c.item.GetText();
-  c.db[pwrUpMsg].SetValueCut(text.substr(0, text.size() - 1));
 }
 
 void ManfCodeItem106Pack(const Conversion& c) {

@@ -11,10 +11,6 @@ Verdict FcnButtonFcnChanged(FI_LIST& db, FieldEvent event);
 Verdict FcnButtonCallStrCheck(FI_LIST& db);
 Verdict PwrUpMsgChanged(FI_LIST& db, FieldEvent event);
 
-// Item 131: the characters and a NUL.
-void PwrUpMsgPack(const Conversion& c);
-void PwrUpMsgUnpack(const Conversion& c);
-
 // Item 106: every bit is set but the one that Reset After Error has from 4.00.
 void ManfCodeItem106Pack(const Conversion& c);
 

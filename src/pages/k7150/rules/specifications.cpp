@@ -1,7 +1,8 @@
 #include "pages/k7150/rules/specifications.h"
 
-#include "fields/common_rules.h"
+#include "fields/fi_list.h"
 #include "pages/k7150/fields.h"
+#include "pages/k7150/rules/display_text.h"
 
 namespace kpt::k7150 {
 
@@ -19,21 +20,9 @@ Verdict DatabaseToProgramChanged(FI_LIST& db, FieldEvent /*event*/) {
 }
 
 Verdict NetworkNameChanged(FI_LIST& db, FieldEvent event) {
-  if (!IsEntry(event)) return Verdict::Accept;
-  MakeUpperCase(db, networkName);
-  return CheckCharacters(db, networkName, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789*/-+\\<> ",
+  return CheckDisplayText(db, event, networkName,
                          "ERROR! NETWORK NAME may include the characters 'A' - 'Z','0' - '9', '*', '/', '\\', '+', "
                          "'-', '<', '>' and space.");
-}
-
-void UnpackEndedText(const Conversion& c) {
-  const std::string text = c.item.GetText();
-  dynamic_cast<FI_STRING&>(c.field).SetValueCut(text.substr(0, text.size() - 1));
-}
-
-void NetworkNamePack(const Conversion& c) {
-  c.item.AppendText(c.db[networkName].GetValue());
-  c.item.Append(0);
 }
 
 }  // namespace kpt::k7150
