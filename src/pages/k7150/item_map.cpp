@@ -49,8 +49,7 @@ ItemMap BuildMapList() {
       Entry(43, esn, {.size = 6, .use = Use::RadioOwned, .unpack = EsnUnpack}),
       Entry(132, chassisSrlNum, {.size = 8, .use = Use::RadioOwned, .unpack = ChassisSrlNumUnpack}),
       Entry(129, handsfreeInterface, {.unpack = HandsfreeInterfaceUnpack, .pack = HandsfreeInterfacePack}),
-      Entry(144, networkName,
-            {.size = 9, .packGate = From({3, 0}), .unpack = EndedTextUnpack, .pack = EndedTextPack}),
+      Entry(144, networkName, {.size = 9, .packGate = From({3, 0}), .unpack = EndedTextUnpack, .pack = EndedTextPack}),
       Entry(145, networkOneEnabled, {.bits = Bit(0), .packGate = From({3, 0})}),
       Entry(145, networkTwoEnabled, {.bits = Bit(1), .packGate = From({3, 0})}),
 
@@ -316,10 +315,14 @@ ItemMap BuildMapList() {
       Entry(150, suppressAllSoundTones, {.bits = Bit(2), .gate = From({5, 2}), .unpack = SuppressAllSoundTonesUnpack}),
   };
   map.fixUps = {
-      Before({3, 0}, AssumeOneNetwork),         Before({3, 0}, AssumeFixedVoteNowMargin),
-      Before({3, 20}, AssumeShortDataMessages), Before({3, 20}, AssumeFixedDataProtocol),
-      Before({3, 20}, AssumeDualPortUim),       Before({4, 0}, AssumeFixedHunting),
-      Before({4, 0}, AssumeNoResetAfterError),  Before({4, 5}, AssumeDefaultDtmfTimeout),
+      Before({3, 0}, AssumeOneNetwork),
+      Before({3, 0}, AssumeFixedVoteNowMargin),
+      Before({3, 20}, AssumeShortDataMessages),
+      Before({3, 20}, AssumeFixedDataProtocol),
+      Before({3, 20}, AssumeDualPortUim),
+      Before({4, 0}, AssumeFixedHunting),
+      Before({4, 0}, AssumeNoResetAfterError),
+      Before({4, 5}, AssumeDefaultDtmfTimeout),
       [](FI_LIST& db, Version /*asRead*/) { EnableDataPages(db); },
   };
   return map;

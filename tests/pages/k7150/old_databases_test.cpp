@@ -15,6 +15,7 @@ TEST_F(OldDatabases, SettingIsSuppliedUntilTheVersionThatHoldsIt) {
     Version first;
     const char* read;
   } cases[] = {
+      {networkOneEnabled, 145, "02", {2, 99}, "Enabled", {3, 0}, "Disabled"},
       {networkTwoEnabled, 145, "02", {2, 99}, "Disabled", {3, 0}, "Enabled"},
       {shortDataMessage, 155, "00", {3, 19}, "Enabled", {3, 20}, "Disabled"},
       {tGI, 68, "07", {3, 19}, "5", {3, 20}, "7"},

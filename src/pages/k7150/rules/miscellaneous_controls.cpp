@@ -35,8 +35,8 @@ Verdict FcnButtonCallStrCheck(FI_LIST& db) {
 
 Verdict PwrUpMsgChanged(FI_LIST& db, FieldEvent event) {
   return CheckDisplayText(db, event, pwrUpMsg,
-                         "ERROR! POWER-UP MESSAGE may include the characters 'A' - 'Z', '0' - '9', '*', '/', '\\', "
-                         "'+', '-', '<', '>' and space.");
+                          "ERROR! POWER-UP MESSAGE may include the characters 'A' - 'Z', '0' - '9', '*', '/', '\\', "
+                          "'+', '-', '<', '>' and space.");
 }
 
 void ManfCodeItem106Pack(const Conversion& c) {

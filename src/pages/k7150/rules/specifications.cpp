@@ -21,8 +21,8 @@ Verdict DatabaseToProgramChanged(FI_LIST& db, FieldEvent /*event*/) {
 
 Verdict NetworkNameChanged(FI_LIST& db, FieldEvent event) {
   return CheckDisplayText(db, event, networkName,
-                         "ERROR! NETWORK NAME may include the characters 'A' - 'Z','0' - '9', '*', '/', '\\', '+', "
-                         "'-', '<', '>' and space.");
+                          "ERROR! NETWORK NAME may include the characters 'A' - 'Z','0' - '9', '*', '/', '\\', '+', "
+                          "'-', '<', '>' and space.");
 }
 
 }  // namespace kpt::k7150
