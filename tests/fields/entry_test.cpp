@@ -1,0 +1,153 @@
+#include "fields/sample_page.h"
+
+namespace kpt::sample {
+namespace {
+
+using testing::ElementsAre;
+using Entry = PageTest;
+
+TEST_F(Entry, TabVisitsWhatRulesLocksAndTheAccessLevelAllow) {
+  services.program.accessLevel = 1;
+  Db()[name].SetLocked();
+  Open();
+  Db()[power].EnableElement();
+  std::vector<std::string> visited;
+  for (int tabs = 0; tabs < 6; ++tabs) {
+    Press({keys::Tab});
+    visited.push_back(Focus());
+  }
+  EXPECT_THAT(visited, ElementsAre("timer", "channels_number", "channels_frequency", "channels_scan", "tones", "level"));
+}
+
+TEST_F(Entry, ARefusedEditKeepsTheFocusAndTheOldValue) {
+  Open();
+  for (const kit::Key key : {keys::Tab, keys::Enter, keys::Down, keys::F(2)}) {
+    Type("2555");
+    Press({key});
+    EXPECT_EQ(TakeMessages(), "ERROR! Out of bounds - 2555 is greater than 255");
+    EXPECT_EQ(Focus(), "level");
+    EXPECT_EQ(FocusText(), "10");
+  }
+  Type("025");
+  Press({keys::Tab});
+  EXPECT_EQ(Db()[level].GetValue(), 25);
+  EXPECT_TRUE(Shows("Level     25 "));
+
+  Type("CA\xE9" "BAC");
+  Press({keys::Enter});
+  EXPECT_EQ(Db()[name].GetValue(), "CABA");
+  EXPECT_EQ(TakeMessages(), "");
+}
+
+TEST_F(Entry, AWrongStoredValueIsReportedButDoesNotTrapTheFocus) {
+  schema[timer].check = [](FI_LIST& db) { return db.Refuse("No timer"); };
+  Db()[name].SetValue("XY");
+  Open();
+  TabTo("name");
+  Press({keys::Tab});
+  EXPECT_EQ(TakeMessages(), "Bad %s");
+  EXPECT_EQ(Focus(), "timer");
+  Press({keys::Tab});
+  EXPECT_EQ(TakeMessages(), "No timer");
+  EXPECT_EQ(Focus(), "power");
+}
+
+TEST_F(Entry, ThePageFollowsWhatARuleHasDone) {
+  schema[level].changed = [](FI_LIST& db, FieldEvent /*event*/) {
+    db[serial].SetValue(db[level].GetValue() + 600);
+    db[channels].SetRowCount(db[level].GetValue() / 10);
+    return Verdict::Accept;
+  };
+  Open();
+  Type("20");
+  Press({keys::Enter});
+  EXPECT_TRUE(Shows("620"));
+  EXPECT_TRUE(Shows("102  / 450.00000"));
+  Type("5");
+  Press({keys::Enter});
+  EXPECT_FALSE(Shows("450.00000"));
+
+  TabTo("timer");
+  Press({keys::Enter, keys::Down, keys::Enter, keys::Tab});
+  EXPECT_EQ(Focus(), "delay");
+}
+
+TEST_F(Entry, ARefusedChoiceTakesItsEnablingBack) {
+  schema[timer].changed = [](FI_LIST& db, FieldEvent /*event*/) {
+    Enable(db);
+    return db[timer].IsOn() ? db.Refuse("No timer") : Verdict::Accept;
+  };
+  Open();
+  TabTo("timer");
+  Press({keys::Enter, keys::Down, keys::Enter});
+  EXPECT_EQ(TakeMessages(), "No timer");
+  EXPECT_EQ(FocusText(), "Disabled");
+  EXPECT_FALSE(Db()[delay].IsEnabled());
+}
+
+TEST_F(Entry, AButtonStepsRoundItsValuesUnlessItsCheckRefuses) {
+  bool barred = false;
+  schema[power].check = [&](FI_LIST& db) { return barred ? db.Refuse("Barred") : Verdict::Accept; };
+  Open();
+  ClickOn("Low");
+  EXPECT_EQ(FocusText(), "High");
+  Press({keys::Space, keys::Enter});
+  EXPECT_EQ(FocusText(), "Low");
+  barred = true;
+  Press({keys::Enter});
+  EXPECT_EQ(TakeMessages(), "Barred");
+  EXPECT_EQ(FocusText(), "Low");
+}
+
+TEST_F(Entry, RulesHearOfTheUserAndNotOfOtherWindows) {
+  using enum FieldEvent;
+  std::vector<FieldEvent> heard;
+  schema[level].changed = schema[timer].changed = [&](FI_LIST& db, FieldEvent event) {
+    heard.push_back(event);
+    db.PostFieldError("Note");
+    return Verdict::Accept;
+  };
+  Open();
+  EXPECT_EQ(TakeMessages(), "Note");
+  Type("20");
+  services.messages.Report("Covered");
+  Press({keys::Escape, keys::Escape});
+  EXPECT_EQ(TakeMessages(), "Covered");
+  EXPECT_EQ(FocusText(), "10");
+
+  Press({keys::Enter, keys::Tab, keys::Tab, keys::Tab});
+  EXPECT_THAT(heard, ElementsAre(Current, Select, Leave, Chosen, Leave));
+}
+
+TEST_F(Entry, HelpCanTellWhichFieldHasTheFocus) {
+  int context = 0;
+  windows.SetHelpHook([&](int asked) { context = asked; });
+  Db()[channels].InsertRow(0);
+  Open();
+  Press({keys::F(1)});
+  EXPECT_EQ(context, 41);
+
+  TabTo("channels_frequency 1");
+  EXPECT_EQ(Db().GetFocusedField(Db()[level]).item, &Db()[channels_frequency]);
+  EXPECT_EQ(Db().GetFocusedField(Db()[level]).element, 1);
+  EXPECT_EQ(Db()[channels].GetCurrentRow(), 1);
+
+  Press({keys::Escape, {U'n'}});
+  EXPECT_EQ(Db().GetFocusedField(Db()[level]).item, nullptr);
+  EXPECT_EQ(Db()[channels].GetCurrentRow(), 0);
+}
+
+TEST_F(Entry, ShortOfMemoryAPageHasOnlyItsTexts) {
+  form.elements.Append({Label({.line = 10, .text = "Footnote"})});
+  host.freeHeap = 3999;
+  Open();
+  EXPECT_EQ(TakeMessages(),
+            "Error! Heap Overflow :Creating more objects on this form may cause failure.\n"
+            "HeapAllocationError - not all rows could be made");
+  EXPECT_EQ(windows.Top()->Children().size(), 1U);
+  Press({keys::Tab, keys::F(2)});
+  EXPECT_TRUE(Shows("Footnote"));
+}
+
+}  // namespace
+}  // namespace kpt::sample
