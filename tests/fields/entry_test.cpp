@@ -16,7 +16,8 @@ TEST_F(Entry, TabVisitsWhatRulesLocksAndTheAccessLevelAllow) {
     Press({keys::Tab});
     visited.push_back(Focus());
   }
-  EXPECT_THAT(visited, ElementsAre("timer", "channels_number", "channels_frequency", "channels_scan", "tones", "level"));
+  EXPECT_THAT(visited,
+              ElementsAre("timer", "channels_number", "channels_frequency", "channels_scan", "tones", "level"));
 }
 
 TEST_F(Entry, ARefusedEditKeepsTheFocusAndTheOldValue) {
@@ -33,7 +34,9 @@ TEST_F(Entry, ARefusedEditKeepsTheFocusAndTheOldValue) {
   EXPECT_EQ(Db()[level].GetValue(), 25);
   EXPECT_TRUE(Shows("Level     25 "));
 
-  Type("CA\xE9" "BAC");
+  Type(
+      "CA\xE9"
+      "BAC");
   Press({keys::Enter});
   EXPECT_EQ(Db()[name].GetValue(), "CABA");
   EXPECT_EQ(TakeMessages(), "");

@@ -17,7 +17,7 @@ class Model : public PageTest {
 
 TEST(Scale, ConvertsExactlyAndRoundsHalvesAwayFromZero) {
   const std::pair<const char*, std::int64_t> cases[] = {
-      {"450.0125", 450'012'500}, {"0.0000005", 1}, {"-0.0000005", -1}, {"0.00000049", 0},
+      {"450.0125", 450'012'500}, {"0.0000005", 1}, {"-0.0000005", -1},  {"0.00000049", 0},
       {" +.5", 500'000},         {"", 0},          {"1.2.3", 1'200'000}};
   for (const auto& [text, hertz] : cases) EXPECT_EQ(Megahertz.ToScaled(text), hertz) << text;
   EXPECT_EQ(Megahertz.ToText(450'006'255), "450.00626");

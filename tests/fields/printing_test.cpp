@@ -20,19 +20,19 @@ TEST_F(Printing, EveryRowIsPrintedAndWhatLiesBelowMakesRoom) {
   Db()[name].SetValue("A\x1B");
   for (int row = 0; row < 4; ++row) Db()[channels].InsertRow(row);
   const std::string expected = Paper("Sample", {
-      "Level     10",
-      "Name      A?",
-      "          Disabled    33  s",
-      "          Low         777",
-      "   101  / 450.00000   Disabled",
-      "   102  / 450.00000   Disabled",
-      "   103  / 450.00000   Disabled",
-      "   104  / 450.00000   Disabled",
-      "   105  / 450.00000   Disabled",
-      "",
-      "",
-      "Tones     7",
-  });
+                                                   "Level     10",
+                                                   "Name      A?",
+                                                   "          Disabled    33  s",
+                                                   "          Low         777",
+                                                   "   101  / 450.00000   Disabled",
+                                                   "   102  / 450.00000   Disabled",
+                                                   "   103  / 450.00000   Disabled",
+                                                   "   104  / 450.00000   Disabled",
+                                                   "   105  / 450.00000   Disabled",
+                                                   "",
+                                                   "",
+                                                   "Tones     7",
+                                               });
 
   WN_DATA_PAGE(services, Db(), form).Print();
   Open();

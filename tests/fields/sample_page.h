@@ -28,22 +28,30 @@ inline constexpr ChoiceValue Powers[] = {{"Low", 1}, {"High", 5}, {"Boost", 9}};
 inline void Enable(FI_LIST& db) { db[delay].SetEnabled(db[timer].IsOn()); }
 
 inline Schema MakeSchema() {
-  return {.rows = {
-      Number(level, {.initial = 10, .min = 5, .max = 255, .step = 5}),
-      Text(name, {.length = 4, .initial = "AB", .check = [](FI_LIST& db) { return CheckCharacters(db, name, "ABC", "Bad %s"); }}),
-      Choice(timer, {.width = 8, .values = DisabledEnabled, .changed = [](FI_LIST& db, FieldEvent /*event*/) {
-        Enable(db);
-        return Verdict::Accept;
-      }}),
-      Number(delay, {.initial = 33, .max = 99}),
-      Button(power, {.width = 5, .values = Powers}),
-      Number(serial, {.initial = 777, .max = 999}),
-      Table(channels, {.rows = {.initial = 1, .min = 0, .max = 5}}),
-      Number(channels_number, {.initial = [](FI_LIST& db) { return LowestFreeNumber(db, channels_number, 101); }, .min = 101, .max = 110}),
-      Number(channels_frequency, {.initial = 450'000'000, .max = 470'000'000, .step = 12'500, .scale = Megahertz}),
-      Choice(channels_scan, {.width = 8, .values = DisabledEnabled}),
-      Number(tones, {.initial = 7, .max = 9, .perRow = {.fields = {.initial = 1, .min = 0, .max = 3}}}),
-  }};
+  return {
+      .rows = {
+          Number(level, {.initial = 10, .min = 5, .max = 255, .step = 5}),
+          Text(name, {.length = 4,
+                      .initial = "AB",
+                      .check = [](FI_LIST& db) { return CheckCharacters(db, name, "ABC", "Bad %s"); }}),
+          Choice(timer, {.width = 8,
+                         .values = DisabledEnabled,
+                         .changed =
+                             [](FI_LIST& db, FieldEvent /*event*/) {
+                               Enable(db);
+                               return Verdict::Accept;
+                             }}),
+          Number(delay, {.initial = 33, .max = 99}),
+          Button(power, {.width = 5, .values = Powers}),
+          Number(serial, {.initial = 777, .max = 999}),
+          Table(channels, {.rows = {.initial = 1, .min = 0, .max = 5}}),
+          Number(channels_number, {.initial = [](FI_LIST& db) { return LowestFreeNumber(db, channels_number, 101); },
+                                   .min = 101,
+                                   .max = 110}),
+          Number(channels_frequency, {.initial = 450'000'000, .max = 470'000'000, .step = 12'500, .scale = Megahertz}),
+          Choice(channels_scan, {.width = 8, .values = DisabledEnabled}),
+          Number(tones, {.initial = 7, .max = 9, .perRow = {.fields = {.initial = 1, .min = 0, .max = 3}}}),
+      }};
 }
 
 inline PageForm MakeForm() {

@@ -18,12 +18,9 @@ class Settings : public testing::Test {
 TEST_F(Settings, ReadsTheQuotedTextOfTheFirstLineOfAKey) {
   EXPECT_EQ(settings.ReadString("FILEEXT", "none"), "none");
   const std::pair<const char*, const char*> cases[] = {
-      {"FILEEXT=\"a\"", "a"},
-      {"; FILEEXT\r\n \tfileext = \"a b\" c\r\nFILEEXT = \"d\"\r\n", "a b"},
-      {"FILEEXTRA = \"a\"\n", "a"},
-      {"FILEEXT = \"unclosed\r\n", "unclosed"},
-      {"FILEEXT = \"\"\n", ""},
-      {"FILEEXT = a\nFILEEXT = \"b\"\n", "none"},
+      {"FILEEXT=\"a\"", "a"},       {"; FILEEXT\r\n \tfileext = \"a b\" c\r\nFILEEXT = \"d\"\r\n", "a b"},
+      {"FILEEXTRA = \"a\"\n", "a"}, {"FILEEXT = \"unclosed\r\n", "unclosed"},
+      {"FILEEXT = \"\"\n", ""},     {"FILEEXT = a\nFILEEXT = \"b\"\n", "none"},
       {"\n  \nFILE", "none"},
   };
   for (const auto& [file, value] : cases) {

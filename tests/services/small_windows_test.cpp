@@ -31,7 +31,8 @@ class SmallWindows : public testing::Test, public test::DesktopBench {
 };
 
 TEST_F(SmallWindows, OnlyOkConfirms) {
-  const std::pair<kit::Key, bool> cases[] = {{keys::Enter, true}, {{U'o'}, true}, {{U'c'}, false}, {keys::Escape, false}};
+  const std::pair<kit::Key, bool> cases[] = {
+      {keys::Enter, true}, {{U'o'}, true}, {{U'c'}, false}, {keys::Escape, false}};
   for (const auto& [key, confirmed] : cases) {
     messageAnswer = key;
     EXPECT_EQ(services.messages.Confirm("100%s sure?"), confirmed);
