@@ -20,6 +20,16 @@ void SetDefaultsExcept(FI_LIST& db, std::span<const FieldId> kept) {
   for (std::size_t i = 0; i < kept.size(); ++i) db[kept[i]].SetContents(std::move(contents[i]));
 }
 
+Database::Outcome CommitUnlessCorrupt(FI_LIST::Transaction& transaction, const std::function<void()>& unpack) {
+  try {
+    unpack();
+  } catch (const CorruptData&) {
+    return Database::Outcome::Corrupt;
+  }
+  transaction.Commit();
+  return Database::Outcome::Taken;
+}
+
 }  // namespace
 
 VersionCheck CheckProductVersion(std::string_view product, Gate versions) {
@@ -44,13 +54,12 @@ Database::Outcome Database::Take(const Identity& identity, RI_LIST image, Operat
   SetDefaultsExcept(fields_, operation == Operation::Read ? definition_.keptOnRead : std::span<const FieldId>());
   const std::optional<Version> version = definition_.check(fields_, identity, operation);
   if (!version) return Outcome::WrongProduct;
-  try {
-    map_.UnpackAll(std::move(image), *version, operation);
-  } catch (const CorruptData&) {
-    return Outcome::Corrupt;
-  }
-  transaction.Commit();
-  return Outcome::Taken;
+  return CommitUnlessCorrupt(transaction, [&] { map_.UnpackAll(std::move(image), *version, operation); });
+}
+
+Database::Outcome Database::TakeRadioOwned(RI_LIST image, Version version) {
+  FI_LIST::Transaction transaction(fields_);
+  return CommitUnlessCorrupt(transaction, [&] { map_.UnpackRadioOwned(std::move(image), version); });
 }
 
 }  // namespace kpt

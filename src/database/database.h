@@ -55,6 +55,8 @@ class Database {
 
   // Replaces the data by that of a radio or a file: defaults, check, unpack.
   Outcome Take(const Identity& identity, RI_LIST image, Operation operation);
+  // Takes what the radio itself keeps, as read back after programming.
+  Outcome TakeRadioOwned(RI_LIST image, Version version);
 
  private:
   const DatabaseDefinition& definition_;

@@ -67,6 +67,7 @@ class RI_LIST {
   // The item of that number, which is added empty at the end when there is none.
   RI_ITEM& FindOrAdd(int number);
 
+  const RI_ITEM& operator[](std::size_t position) const { return items_[position]; }
   auto begin() const { return items_.begin(); }
   auto end() const { return items_.end(); }
   auto size() const { return items_.size(); }

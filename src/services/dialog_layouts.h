@@ -41,11 +41,18 @@ struct ExitLayout {
   Spot cancel{20, 3, 12};
 };
 
+struct RadioWindowLayout {
+  Spot progressBar{2, 5, 55};  // Its scale stands on the next line.
+  Spot portNumber{26, 7, 4};
+  Spot button{40, 8, 12};
+};
+
 struct DialogLayouts {
   MessageBoxLayout messageBox;
   YesNoLayout yesNo;
   PasswordLayout password;
   ExitLayout exit;
+  RadioWindowLayout radio;
   std::string_view printItem = "&Print";  // In the menu bar of every window that prints.
 };
 

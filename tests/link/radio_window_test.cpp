@@ -1,0 +1,252 @@
+#include <gmock/gmock.h>
+
+#include <regex>
+
+#include "kit/memory_display.h"
+#include "link/dv_link.h"
+#include "link/wn_radio.h"
+#include "simulated_radio/in_process_port.h"
+#include "support/fake_host.h"
+#include "support/small_database.h"
+
+namespace kpt::small {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const std::string LongGreeting = "A GREETING THAT NEEDS TWO RECORDS!";
+
+Bytes GreetingItem(std::string text) {
+  text.resize(40);
+  return {text.begin(), text.end()};
+}
+
+sim::Contents UsualRadio() {
+  const sim::Items items{{1, {77}}, {2, GreetingItem(LongGreeting)}, {3, {0x80}}, {9, {0x12, 0x34}}};
+  return {.product = "R1", .version = "0200", .databases = {items, {{1, {88}}}}};
+}
+
+// A Radio Window wired to a radio, and a user who acknowledges every message.
+class Workshop {
+ public:
+  explicit Workshop(sim::Contents contents = UsualRadio(), sim::Quirks quirks = {}, LinkLimits limits = {})
+      : radio(std::move(contents), std::move(quirks)) {
+    host.openSerialPort = [this](int /*comPort*/) { return sim::OpenPort(radio, display.Clock(), pace); };
+    events.Add(std::make_unique<DV_LINK>(host, events, limits));
+    display.SetIdleHook([this](const platform::WaitSet& wait) { return Idle(wait); });
+  }
+
+  // Runs until the window is at rest, and closes it. Tells whether it was done.
+  bool Run(Operation operation, int retries = 0) {
+    retries_ = retries;
+    done_ = false;
+    window_ = windows.Add(std::make_unique<WN_RADIO>(services, database, operation)).Id();
+    windows.RunUntil([this] { return !windows.Find(window_); });
+    return done_;
+  }
+
+  std::vector<std::string> Requests() const {
+    std::vector<std::string> requests;
+    for (const sim::Exchange& exchange : radio.Exchanges()) requests.push_back(exchange.request);
+    return requests;
+  }
+
+  sim::Radio radio;
+  sim::Pace pace = sim::Pace::Instant;
+  std::function<bool()> cancelWhen = [] { return false; };
+  test::FakeHost host;
+  kit::MemoryDisplay display;
+  kit::EventManager events{display, display.Clock()};
+  kit::WindowManager windows{display, events};
+  Services services{host, windows};
+  DatabaseDefinition definition = Definition();
+  Database database{definition, services.program, services.messages};
+  FI_LIST& db = database.GetFields();
+  std::vector<std::string> messages;
+
+ private:
+  bool Idle(const platform::WaitSet& wait) {
+    if (windows.Top()->Id() != window_) {
+      std::string text;
+      for (const kit::Object* object : windows.Top()->Descendants()) text += object->PrintedText() + ' ';
+      messages.push_back(std::regex_replace(text, std::regex("\\s+"), " "));
+      display.Press(kit::keys::Enter);
+    } else if (wait.Deadline() && !cancelWhen()) {
+      return false;
+    } else if (display.Shows("Retry") && retries_-- > 0) {
+      display.Press(kit::keys::Enter);
+    } else {
+      done_ = display.Shows("Done");
+      display.Press(kit::keys::Escape);
+    }
+    return true;
+  }
+
+  kit::WindowId window_{};
+  int retries_ = 0;
+  bool done_ = false;
+};
+
+TEST(RadioWindow, ReadsEveryItemOfTheList) {
+  Workshop shop;
+  ASSERT_TRUE(shop.Run(Operation::Read));
+  EXPECT_THAT(shop.Requests(),
+              ElementsAre("^", "#", "\r", "r00\r", "d01\r", "s\r", "l\r", "r01\r", "r02\r", "r03\r", "r09\r"));
+  EXPECT_EQ(shop.db[greeting].GetValue(), LongGreeting);
+  EXPECT_EQ(shop.db[serialNumber].GetValue(), 0x1234);
+  EXPECT_THAT(shop.messages, IsEmpty());
+}
+
+TEST(RadioWindow, AReadKeepsTheChosenDatabaseAndNothingOfTheRadioBefore) {
+  Workshop shop;
+  shop.Run(Operation::Read);
+  shop.db[chosenDatabase].SetValue(2);
+  ASSERT_TRUE(shop.Run(Operation::Read));
+  EXPECT_EQ(shop.db[squelch].GetValue(), 88);
+  EXPECT_EQ(shop.db[greeting].GetValue(), "HI");
+  EXPECT_EQ(shop.db[chosenDatabase].GetValue(), 2);
+}
+
+TEST(RadioWindow, ProgramsInTheRadiosVersionAndReadsItsOwnItemsBack) {
+  sim::Contents older = UsualRadio();
+  older.version = "0100";
+  Workshop shop(older);
+  ASSERT_TRUE(shop.Run(Operation::Program));
+  EXPECT_THAT(shop.Requests(), ElementsAre("^", "#", "\r", "r00\r", "b\r", "w01000105F9\r",
+                                           "w0200204849" + std::string(60, '0') + "4D\r",
+                                           "w020108" + std::string(16, '0') + "F5\r", "e\r", "r09\r"));
+  EXPECT_EQ(shop.db[serialNumber].GetValue(), 0x1234);
+}
+
+TEST(RadioWindow, StopsWithAMessageAndUnchangedFields) {
+  const struct {
+    std::string version;
+    int database;
+    sim::Quirks quirks;
+    std::string_view message;
+  } cases[] = {
+      {"0201", 1, {}, "The Radio Type and Database version are incorrect"},
+      {"0100", 2, {}, "Radio does not support multiple databases."},
+      {"0200", 3, {}, "This radio contains 2 databases."},
+      {"0200", 1, {.size = "1001"}, "SYSTEM_ERROR! The size of the largest item"},
+      {"0200", 1, {.size = "12345"}, "Unusual Database Size"},
+      {"0200", 1, {.itemList = Bytes{}}, "WARNING! No items in Radio Database"},
+      {"0200", 1, {.acknowledgement = 'x'}, "Timeout, check connections."},
+  };
+  for (const auto& [version, database, quirks, message] : cases) {
+    sim::Contents contents = UsualRadio();
+    contents.version = version;
+    Workshop shop(contents, quirks);
+    shop.db[chosenDatabase].SetValue(database);
+    shop.Run(Operation::Read);
+    EXPECT_THAT(shop.messages, AllOf(Not(IsEmpty()), Each(HasSubstr(message))));
+    EXPECT_EQ(shop.db[squelch].GetValue(), 5) << message;
+  }
+}
+
+TEST(RadioWindow, NeverOpensTheMousesPortAndReportsAMissingOne) {
+  Workshop shop;
+  shop.host.mouseComPort = 1;
+  EXPECT_FALSE(shop.Run(Operation::Read));
+  shop.host.mouseComPort = 0;
+  shop.host.openSerialPort = nullptr;
+  EXPECT_FALSE(shop.Run(Operation::Read, 1));
+  EXPECT_THAT(shop.messages, ElementsAre(HasSubstr("COM1 is already in use"), HasSubstr("Port not found."),
+                                         HasSubstr("Port not open.")));
+  EXPECT_THAT(shop.Requests(), IsEmpty());
+}
+
+TEST(RadioWindow, AListMayRepeatANumberOrNameItemZero) {
+  Workshop shop(UsualRadio(), {.itemList = Bytes{1, 0, 1, 9}});
+  ASSERT_TRUE(shop.Run(Operation::Read));
+  EXPECT_EQ(shop.db[serialNumber].GetValue(), 0x1234);
+}
+
+TEST(RadioWindow, ErrorTagsAreRetriedThreeTimesOrReportedAtOnce) {
+  const struct {
+    std::string tag;
+    std::vector<std::string> requests;
+    std::string_view message;
+  } cases[] = {
+      {"{C02}", {"d01\r", "d01\r", "d01\r", "d01\r"}, "C02. Checksum error."},
+      {"{C11}", {"d01\r"}, "C11. Invalid Database Number"},
+      {"{X32}", {"d01\r", "\r"}, "X32. The Database for this Radio is corrupted."},
+  };
+  for (const auto& [tag, requests, message] : cases) {
+    Workshop shop;
+    shop.radio.SetFault(sim::Fault{.exchange = 4, .persistent = true, .tag = tag});
+    EXPECT_FALSE(shop.Run(Operation::Program));
+    const std::vector<std::string> all = shop.Requests();
+    EXPECT_EQ(std::vector(all.begin() + 4, all.end()), requests);
+    EXPECT_THAT(shop.messages, AllOf(Not(IsEmpty()), Each(HasSubstr(message))));
+  }
+}
+
+TEST(RadioWindow, AnOverLongReplyIsCutOrRefusedAndExcusesNoOther) {
+  Workshop refusing(UsualRadio(), {}, {.bufferSize = 2048, .replySize = 2048, .longReply = LongReply::Refused});
+  refusing.pace = sim::Pace::Baud4800;
+  refusing.radio.SetFault(sim::Fault{sim::FaultKind::OverLong, 7});
+  EXPECT_TRUE(refusing.Run(Operation::Read, 1));
+  EXPECT_THAT(refusing.messages, ElementsAre(HasSubstr("C08. Record too long")));
+  EXPECT_EQ(refusing.db[squelch].GetValue(), 77);
+
+  Workshop cutting;
+  cutting.radio.SetFault(sim::Fault{sim::FaultKind::OverLong, 5});
+  cutting.cancelWhen = [&cutting] {
+    if (cutting.radio.Exchanges().size() > 5) cutting.radio.SetFault(sim::Fault{sim::FaultKind::DamagedDigit, 7});
+    return false;
+  };
+  cutting.pace = sim::Pace::Baud4800;
+  EXPECT_TRUE(cutting.Run(Operation::Read));
+  EXPECT_EQ(std::ranges::count(cutting.Requests(), "r01\r"), 2);
+  EXPECT_EQ(cutting.db[squelch].GetValue(), 77);
+}
+
+TEST(RadioWindow, CancelLeavesTheFieldsAlone) {
+  Workshop shop;
+  shop.pace = sim::Pace::Baud4800;
+  shop.cancelWhen = [&shop] { return shop.radio.Exchanges().size() > 9; };
+  EXPECT_FALSE(shop.Run(Operation::Read));
+  EXPECT_EQ(shop.db[squelch].GetValue(), 5);
+}
+
+// Whichever exchange is spoiled, and however: a run that is not done has said so, and Retry brings it to the right end.
+void ExpectSoundOutcome(Operation operation, const sim::Fault& fault, int retries) {
+  Workshop shop;
+  shop.radio.SetFault(fault);
+  const bool done = shop.Run(operation, retries);
+  EXPECT_TRUE(done || !shop.messages.empty());
+  EXPECT_TRUE(done || retries == 0 || fault.kind == sim::FaultKind::HangUp);
+  if (operation == Operation::Read) {
+    EXPECT_EQ(shop.db[squelch].GetValue(), done ? 77 : 5);
+    EXPECT_EQ(shop.db[greeting].GetValue(), done ? LongGreeting : "HI");
+  } else if (done) {
+    EXPECT_EQ(shop.radio.Database(), (sim::Items{{1, {5}}, {2, GreetingItem("HI")}, {3, {0}}, {9, {0x12, 0x34}}}));
+    EXPECT_FALSE(shop.radio.IsProgramming());
+  }
+}
+
+TEST(RadioWindow, AFaultAtAnyExchangeEndsInTheRightDataOrAnError) {
+  std::vector<sim::Fault> faults{{.exchange = 2, .tag = "{X31}"}};  // Once the radio is awake.
+  for (const sim::NamedFaultKind& named : sim::FaultKinds) faults.push_back({named.kind});
+
+  for (const Operation operation : {Operation::Read, Operation::Program}) {
+    Workshop sound;
+    sound.Run(operation);
+    for (sim::Fault fault : faults) {
+      for (; fault.exchange < sound.radio.Exchanges().size(); ++fault.exchange) {
+        SCOPED_TRACE(testing::Message() << sound.Requests()[fault.exchange] << " with fault "
+                                        << static_cast<int>(fault.kind) << fault.tag);
+        ExpectSoundOutcome(operation, fault, 0);
+        ExpectSoundOutcome(operation, fault, 1);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kpt::small
