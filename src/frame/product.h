@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "fields/form.h"
 #include "link/link_limits.h"
+#include "services/dialog_layouts.h"
 
 namespace kpt {
 
@@ -23,6 +24,7 @@ struct Product {
   int helpTopics = 0;                // The most that the help file may hold.
   std::uint32_t lowMemory = 150000;  // A smaller heap at start is warned of.
   LinkLimits link;
+  DialogLayouts layouts;
 };
 
 }  // namespace kpt

@@ -4,6 +4,7 @@
 
 #include "kit/frame_part.h"
 #include "kit/painter.h"
+#include "kit/word_wrap.h"
 
 namespace kpt::kit {
 
@@ -17,7 +18,8 @@ class StatusBar : public FramePart {
 
   void Paint(const Painter& painter) const override {
     painter.DrawFrame(Bounds(), Frame::StatusBar, Role::Menu);
-    painter.DrawText(Bounds().Inset(1, 0), text_, Role::Menu);
+    const Rect line = Bounds().Inset(1, 0);
+    painter.DrawText(line, Abridge(text_, line.width), Role::Menu);
   }
 
  private:

@@ -34,4 +34,12 @@ std::vector<std::string> WrapText(std::string_view text, int width) {
   return lines;
 }
 
+std::string Abridge(std::string_view text, int width) {
+  constexpr std::u32string_view Dots = U"...";
+  std::u32string codes = FromUtf8(text);
+  const int kept = width - static_cast<int>(Dots.size());
+  if (std::ssize(codes) > width && kept > 0) codes.replace(kept / 3, codes.size() - kept, Dots);
+  return ToUtf8(codes);
+}
+
 }  // namespace kpt::kit

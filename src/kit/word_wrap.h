@@ -10,4 +10,7 @@ namespace kpt::kit {
 // the middle of a word. A line feed at the very end starts no further line.
 std::vector<std::string> WrapText(std::string_view text, int width);
 
+// The text if it fits the width, or else its beginning and its end with dots between. The end gets the more room.
+std::string Abridge(std::string_view text, int width);
+
 }  // namespace kpt::kit

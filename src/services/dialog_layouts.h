@@ -47,10 +47,16 @@ struct RadioWindowLayout {
   Spot button{40, 8, 12};
 };
 
+struct FileWindowLayout {
+  Spot name{20, 1, 34};
+  Spot directory{21, 2, 34};
+};
+
 struct DialogLayouts {
   MessageBoxLayout messageBox;
   YesNoLayout yesNo;
   PasswordLayout password;
+  FileWindowLayout file;
   ExitLayout exit;
   RadioWindowLayout radio;
   std::string_view printItem = "&Print";  // In the menu bar of every window that prints.
