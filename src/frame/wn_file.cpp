@@ -41,7 +41,8 @@ bool NamesDirectory(std::string_view text) {
 }  // namespace
 
 WN_FILE::WN_FILE(Services& services, RI_FILE file, kit::EventCode operation)
-    : WN_PAGE(services, {.title = "File Window", .helpContext = HelpTopic, .area = {15, 4, 58, 14}, .printable = false}),
+    : WN_PAGE(services,
+              {.title = "File Window", .helpContext = HelpTopic, .area = {15, 4, 58, 14}, .printable = false}),
       file_(std::move(file)),
       operation_(operation),
       drives_(services.host.Drives()),
