@@ -2,6 +2,8 @@
 #include "database/ri_file.h"
 #include "fields/wn_data_page.h"
 #include "frame/all_pages.h"
+#include "frame/wn_colour_manager.h"
+#include "frame/wn_defaults.h"
 #include "frame/wn_file.h"
 #include "frame/wn_main.h"
 #include "link/wn_radio.h"
@@ -35,6 +37,8 @@ bool WN_MAIN::RunCommand(kit::EventCode command) {
 
     case EV_PRINT: PrintAllPages(services_, product_, database_.GetFields()); break;
     case EV_SHELL: RunShell(); break;
+    case EV_COLOURS: services_.windows.Add(std::make_unique<WN_COLOUR_MANAGER>(services_)); break;
+    case EV_DEFAULTS: services_.windows.Add(std::make_unique<WN_DEFAULTS>(services_)); break;
     default: return OpenPage(command - EV_PAGE_FIRST);
   }
   return true;

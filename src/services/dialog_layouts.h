@@ -52,12 +52,25 @@ struct FileWindowLayout {
   Spot directory{21, 2, 34};
 };
 
+struct ColourManagerLayout {
+  Spot ok{56, 2, 12};
+  Spot cancel{56, 4, 12};
+  Spot exit{56, 6, 12};
+  kit::Rect sample{1, 1, 54, 12};
+  // Within the sample.
+  Spot selectable{1, 1, 20};
+  Spot nonSelectable{22, 1, 20};
+  Spot click{43, 1, 9};
+  int longestText = 20;
+};
+
 struct DialogLayouts {
   MessageBoxLayout messageBox;
   YesNoLayout yesNo;
   PasswordLayout password;
   FileWindowLayout file;
   ExitLayout exit;
+  ColourManagerLayout colourManager;
   RadioWindowLayout radio;
   std::string_view printItem = "&Print";  // In the menu bar of every window that prints.
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -19,10 +20,6 @@ constexpr Symbol Symbols[] = {
     {"FALSE", 0},      {"TRUE", 1},      {"OFF", 0},           {"ON", 1},        {"IRQ2", 2},
     {"IRQ3", 3},       {"IRQ4", 4},      {"IRQ5", 5},          {"IRQ9", 9},      {"LPT1", 0},
     {"LPT2", 1},       {"LPT3", 2},      {"COM1", 1},          {"COM2", 2},      {BuiltInPaletteName, BuiltInPalette},
-    {"BORDEAUX", 0},   {"HARVEST", 1},   {"STEEL", 2},         {"OCEAN", 3},     {"BLACK", 0},
-    {"BLUE", 1},       {"GREEN", 2},     {"CYAN", 3},          {"RED", 4},       {"MAGENTA", 5},
-    {"BROWN", 6},      {"LIGHTGRAY", 7}, {"DARKGRAY", 8},      {"LIGHTBLUE", 9}, {"LIGHTGREEN", 10},
-    {"LIGHTCYAN", 11}, {"LIGHTRED", 12}, {"LIGHTMAGENTA", 13}, {"YELLOW", 14},   {"WHITE", 15},
 };
 
 constexpr std::string_view LineEnd = "\r\n";
@@ -61,6 +58,11 @@ std::string SY_INI_FILE::ReadIndexedString(std::string_view key, int index, std:
 
 int SY_INI_FILE::ReadSymbol(std::string_view key, int fallback) const {
   const std::string word = ToUpper(ReadString(key));
+  using Words = std::span<const std::string_view>;
+  for (const Words words : {Words(SchemeWords), Words(ColourWords)}) {
+    const auto place = std::ranges::find(words, word);
+    if (place != words.end()) return static_cast<int>(place - words.begin());
+  }
   const auto found = std::ranges::find(Symbols, word, &Symbol::word);
   return found == std::end(Symbols) ? fallback : found->value;
 }

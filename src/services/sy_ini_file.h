@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,12 @@ namespace kpt {
 // The value of a palette setting that leaves the built-in colours, and the word for it.
 inline constexpr int BuiltInPalette = 255;
 inline constexpr std::string_view BuiltInPaletteName = "ZINC";
+
+// The words for the colour schemes and the background colours, each at the place of its number.
+inline constexpr auto SchemeWords = std::to_array<std::string_view>({"BORDEAUX", "HARVEST", "STEEL", "OCEAN"});
+inline constexpr auto ColourWords = std::to_array<std::string_view>(
+    {"BLACK", "BLUE", "GREEN", "CYAN", "RED", "MAGENTA", "BROWN", "LIGHTGRAY", "DARKGRAY", "LIGHTBLUE", "LIGHTGREEN",
+     "LIGHTCYAN", "LIGHTRED", "LIGHTMAGENTA", "YELLOW", "WHITE"});
 
 // KPT.INI in the start directory: lines of the form KEY = "value". Every call reads the file afresh, and no failure is
 // reported.
