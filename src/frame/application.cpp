@@ -1,5 +1,6 @@
 #include "frame/application.h"
 
+#include "frame/colour_schemes.h"
 #include "frame/confirm_exit.h"
 #include "frame/wn_main.h"
 #include "link/dv_link.h"
@@ -12,7 +13,9 @@ Application::Application(const Product& product, platform::Host& host, kit::Disp
       events_(display, clock),
       windows_(display, events_),
       services_(host, windows_, product.layouts),
-      database_(product.database, services_.program, services_.messages) {
+      database_(product.database, services_.program, services_.messages),
+      help_(services_, database_.GetFields(), product.helpTopics) {
+  ApplyStoredColours(services_);
   events_.Add(std::make_unique<DV_LINK>(host, events_, product.link));
   windows_.SetExitHook([this] {
     if (!windows_.Find(exitQuestion_)) exitQuestion_ = ConfirmExit(services_);
@@ -22,10 +25,8 @@ Application::Application(const Product& product, platform::Host& host, kit::Disp
 void Application::Run(HeapWatch& heap) {
   WarnOfLowMemory(heap.AtStart());
   windows_.Add(std::make_unique<WN_MAIN>(services_, product_, database_));
-  HelpTransition& help = services_.program.helpTransition;
   while (!windows_.Exiting()) {
     const kit::Event event = events_.Get();
-    if (help == HelpTransition::Closing) help = HelpTransition::None;
     heap.Measure();
     windows_.Dispatch(event);
   }

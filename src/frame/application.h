@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/heap_watch.h"
+#include "frame/help/sy_help.h"
 #include "frame/product.h"
 #include "services/services.h"
 
@@ -25,6 +26,7 @@ class Application {
   kit::WindowManager windows_;
   Services services_;
   Database database_;
+  SY_HELP help_;
   kit::WindowId exitQuestion_ = kit::WindowId::None;
 };
 

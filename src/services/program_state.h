@@ -2,8 +2,8 @@
 
 namespace kpt {
 
-// Where the help window stands. Fields take no entry and run no rule until it is wholly gone.
-enum class HelpTransition { None, Closing, Shown };
+// Where the help window stands. Fields take no entry and run no rule until it is gone.
+enum class HelpTransition { None, Shown };
 
 // What the windows, the fields and the main loop of one running program tell each other.
 struct ProgramState {

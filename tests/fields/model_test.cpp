@@ -81,7 +81,7 @@ TEST_F(Model, OneFieldErrorWaitsAtATimeAndNoneDuringHelp) {
   Db().PostFieldError("First");
   Db().PostFieldError("Second");
   EXPECT_EQ(TakeMessages(), "First");
-  services.program.helpTransition = HelpTransition::Closing;
+  services.program.helpTransition = HelpTransition::Shown;
   Db().PostFieldError("Third");
   services.program.helpTransition = HelpTransition::None;
   Db().PostFieldError("Fourth");
