@@ -33,14 +33,33 @@ function(kpt_tests name folder)
                        PROPERTIES TIMEOUT 600)
 endfunction()
 
+# Compiles `file` from help/common and the further folders of help/, of which a later overrides an earlier. The product
+# is the MakeProduct() of the folder's product.h, in the namespace that has the library's name.
+function(kpt_help_file name folder library file)
+  add_executable(${name}_help_compiler ${PROJECT_SOURCE_DIR}/tools/help_compiler/main.cpp)
+  target_compile_definitions(${name}_help_compiler PRIVATE PRODUCT_HEADER="${folder}/product.h"
+                                                           PRODUCT_NAMESPACE=${library})
+  target_link_libraries(${name}_help_compiler PRIVATE ${library} help_compiler)
+  set_target_properties(${name}_help_compiler PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)
+
+  set(folders common ${ARGN})
+  list(TRANSFORM folders PREPEND ${PROJECT_SOURCE_DIR}/help/)
+  list(TRANSFORM folders APPEND /*.txt OUTPUT_VARIABLE patterns)
+  file(GLOB texts CONFIGURE_DEPENDS ${patterns})
+  add_custom_command(OUTPUT ${file} COMMAND ${name}_help_compiler ${file} ${folders}
+                     DEPENDS ${name}_help_compiler ${texts} ${folders} VERBATIM)
+  add_custom_target(${name}_help DEPENDS ${file})
+  add_dependencies(${name} ${name}_help)
+endfunction()
+
 include(GNUInstallDirs)
 set(KPT_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/kpt)
 
-# A program is the main.cpp of a folder: kpt_program(name folder library [PASSWORDS table]). Its passwords are one of
-# the tables in passwords/, by default the standard one. A program finds its files beside its executable, so they are
-# installed together in a directory of their own, and the command is a link.
+# A program is the main.cpp of a folder: kpt_program(name folder library HELP folder... [PASSWORDS table]). Its
+# passwords are one of the tables in passwords/, by default the standard one. A program finds its files beside its
+# executable, so they are installed together in a directory of their own, and the command is a link.
 function(kpt_program name folder library)
-  cmake_parse_arguments(PARSE_ARGV 3 arg "" "PASSWORDS" "")
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "PASSWORDS" "HELP")
   if(NOT arg_PASSWORDS)
     set(arg_PASSWORDS standard)
   endif()
@@ -49,11 +68,13 @@ function(kpt_program name folder library)
 
   set(passwords ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name}.passwords)
   configure_file(${PROJECT_SOURCE_DIR}/passwords/${arg_PASSWORDS}.passwords ${passwords} COPYONLY)
+  set(help ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name}.txt)
+  kpt_help_file(${name} ${folder} ${library} ${help} ${arg_HELP})
 
   file(RELATIVE_PATH installed ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBEXECDIR}/kpt/${name})
   file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/links)
   file(CREATE_LINK ${installed} ${PROJECT_BINARY_DIR}/links/${name} SYMBOLIC)
   install(TARGETS ${name} DESTINATION ${KPT_PROGRAM_DIR})
-  install(FILES ${passwords} DESTINATION ${KPT_PROGRAM_DIR})
+  install(FILES ${passwords} ${help} DESTINATION ${KPT_PROGRAM_DIR})
   install(FILES ${PROJECT_BINARY_DIR}/links/${name} DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()

@@ -17,9 +17,9 @@ struct Symbol {
 };
 
 constexpr Symbol Symbols[] = {
-    {"FALSE", 0},      {"TRUE", 1},      {"OFF", 0},           {"ON", 1},        {"IRQ2", 2},
-    {"IRQ3", 3},       {"IRQ4", 4},      {"IRQ5", 5},          {"IRQ9", 9},      {"LPT1", 0},
-    {"LPT2", 1},       {"LPT3", 2},      {"COM1", 1},          {"COM2", 2},      {BuiltInPaletteName, BuiltInPalette},
+    {"FALSE", 0}, {"TRUE", 1}, {"OFF", 0},  {"ON", 1},   {"IRQ2", 2},
+    {"IRQ3", 3},  {"IRQ4", 4}, {"IRQ5", 5}, {"IRQ9", 9}, {"LPT1", 0},
+    {"LPT2", 1},  {"LPT3", 2}, {"COM1", 1}, {"COM2", 2}, {BuiltInPaletteName, BuiltInPalette},
 };
 
 constexpr std::string_view LineEnd = "\r\n";
