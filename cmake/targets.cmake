@@ -55,11 +55,15 @@ endfunction()
 include(GNUInstallDirs)
 set(KPT_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/kpt)
 
-# A program is the main.cpp of a folder: kpt_program(name folder library HELP folder... [PASSWORDS table]). Its
-# passwords are one of the tables in passwords/, by default the standard one. A program finds its files beside its
-# executable, so they are installed together in a directory of their own, and the command is a link.
+# A program is the main.cpp of a folder: kpt_program(name folder library [HELP folder...] [PASSWORDS table]). Its
+# help comes from folders of help/, by default the one named like the library, and its passwords are one of the tables
+# in passwords/, by default the standard one. A program finds its files beside its executable, so they are installed
+# together in a directory of their own, and the command is a link.
 function(kpt_program name folder library)
   cmake_parse_arguments(PARSE_ARGV 3 arg "" "PASSWORDS" "HELP")
+  if(NOT arg_HELP)
+    set(arg_HELP ${library})
+  endif()
   if(NOT arg_PASSWORDS)
     set(arg_PASSWORDS standard)
   endif()
