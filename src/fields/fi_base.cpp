@@ -100,7 +100,7 @@ bool FI_BASE::InsertField(int element) {
   const int row = RowOf(element);
   const int count = GetNumberDisplayed(row);
   if (count >= GetMaxCount() || (GetTable() && GetTable()->GetRowCount() == 0)) {
-    Report("ERROR! Cannot insert this object");
+    RefuseFieldCommand("ERROR! Cannot insert this object", false);
     return false;
   }
   const int added = count == 0 ? element : element + 1;
@@ -115,12 +115,20 @@ bool FI_BASE::DeleteField(int element) {
   const int row = RowOf(element);
   const int count = GetNumberDisplayed(row);
   if (count <= contents_.limits.min || !IsShown(element)) {
-    Report("ERROR! Cannot delete this object");
+    RefuseFieldCommand("ERROR! Cannot delete this object", RefusesAs(FieldKind::Button));
     return false;
   }
   for (const int from : Indexes(element + 1, row * GetMaxCount() + count)) MoveElement(from, from - 1);
   SetNumberDisplayed(count - 1, row);
   return true;
+}
+
+bool FI_BASE::RefusesAs(FieldKind kind) const { return GetKind() == kind && GetList().GetManners().refusalsByKind; }
+
+void FI_BASE::RefuseFieldCommand(std::string_view text, bool withCancel) const {
+  if (RefusesAs(FieldKind::Integer)) return GetList().PostFieldError(text);
+  if (withCancel) return GetList().ReportWithCancel(text);
+  Report(text);
 }
 
 void FI_BASE::MoveElement(int from, int to) {

@@ -122,6 +122,9 @@ class FI_BASE {
   virtual Verdict TakeText(int element, FieldEvent event, std::string_view text) = 0;
   virtual Verdict Check(int element) = 0;
 
+  bool RefusesAs(FieldKind kind) const;
+  void RefuseFieldCommand(std::string_view text, bool withCancel) const;
+
   void MakeCurrent(int element);
   void MoveElement(int from, int to);
   void MoveRow(int from, int to);

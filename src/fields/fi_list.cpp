@@ -35,7 +35,8 @@ FI_LIST::FI_LIST(const Schema& schema, ProgramState& program, Messenger& messeng
       messenger_(messenger),
       afterDefaults_(schema.afterDefaults),
       traits_(schema.traits),
-      unknownCode_(schema.unknownCode) {
+      unknownCode_(schema.unknownCode),
+      manners_(schema.manners) {
   for (const SchemaRow& row : schema.rows) Add(row);
   SetAllDefaults();
 }

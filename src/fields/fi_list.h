@@ -81,6 +81,7 @@ class FI_LIST {
     return std::any_cast<const Type&>(traits_);
   }
   UnknownCode OnUnknownCode() const { return unknownCode_; }
+  const FieldManners& GetManners() const { return manners_; }
 
   // The rules' say in whether a page can be opened; the access level has its own.
   void EnablePageMenuItem(bool enabled, std::string_view title);
@@ -90,6 +91,7 @@ class FI_LIST {
   void PostFieldError(std::string_view text);
   Verdict Refuse(std::string_view text);
   void Report(std::string_view text) const { messenger_.Report(text); }
+  void ReportWithCancel(std::string_view text) const { messenger_.ReportWithCancel(text); }
 
   ProgramState& GetProgram() const { return program_; }
 
@@ -101,6 +103,7 @@ class FI_LIST {
   std::vector<Action> afterDefaults_;
   std::any traits_;
   UnknownCode unknownCode_;
+  FieldManners manners_;
   std::vector<std::unique_ptr<FI_BASE>> items_;
   std::unordered_map<std::string_view, FI_BASE*> byIdentifier_;
   FocusedField focused_;

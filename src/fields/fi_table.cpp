@@ -13,8 +13,8 @@ constexpr std::string_view CannotDelete = "ERROR! Cannot delete this row";
 }  // namespace
 
 std::optional<int> FI_BASE::InsertRowBelow(int element) {
-  if (GetTable()) return GetTable()->InsertRow(RowOf(element));
-  GetList().GetProgram().dataChanged = true;
+  if (GetTable() && GetTable()->MayInsertRow()) return GetTable()->InsertRow(RowOf(element));
+  if (!RefusesAs(FieldKind::Button) && !RefusesAs(FieldKind::Integer)) GetList().GetProgram().dataChanged = true;
   Report(CannotInsert);
   return std::nullopt;
 }
@@ -34,14 +34,18 @@ void FI_TABLE::SetRowLimits(int min, int max) {
   SetRowCount(GetRowCount());
 }
 
+bool FI_TABLE::MayInsertRow() const {
+  return GetRowCount() < GetMaxRows() && (!spec_.mayInsert || spec_.mayInsert(GetList()));
+}
+
 std::optional<int> FI_TABLE::InsertRow(int row) {
   GetList().GetProgram().dataChanged = true;
-  const int count = GetRowCount();
-  if (count >= GetMaxRows() || (spec_.mayInsert && !spec_.mayInsert(GetList()))) {
+  if (!MayInsertRow()) {
     Report(CannotInsert);
     return std::nullopt;
   }
 
+  const int count = GetRowCount();
   const int added = std::clamp(row + 1, 0, count);
   currentRow_ = std::max(added - 1, 0);
   for (FI_BASE* column : columns_) {

@@ -30,6 +30,7 @@ class FI_TABLE final : public FI_BASE {
   // For the rules that give defaults: the row that is to take them.
   int GetNewRow() const { return newRow_.value_or(currentRow_ + 1); }
 
+  bool MayInsertRow() const;
   // Adds a row of defaults below `row` and tells where it is, or removes `row`. A refusal is reported.
   std::optional<int> InsertRow(int row);
   bool DeleteRow(int row);

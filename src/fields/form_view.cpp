@@ -12,9 +12,9 @@ constexpr std::uint32_t HeapReserve = 4000;
 
 }  // namespace
 
-bool CheckHeap(Services& services) {
+bool CheckHeap(Services& services, const FI_LIST& db) {
   if (services.host.FreeHeap() >= HeapReserve) return true;
-  services.messages.Report("Error! Heap Overflow :Creating more objects on this form may cause failure.");
+  services.messages.Report(db.GetManners().heapWarning);
   return false;
 }
 
@@ -60,7 +60,7 @@ FieldWidget* FormView::FindFirstInRow(const FI_TABLE& table, int row) const {
 }
 
 bool FormView::MayBuild() {
-  complete_ = complete_ && CheckHeap(services_);
+  complete_ = complete_ && CheckHeap(services_, db_);
   return complete_;
 }
 

@@ -9,7 +9,7 @@
 namespace kpt {
 
 // Whether there is memory for more widgets. If not, the user is told.
-bool CheckHeap(Services& services);
+bool CheckHeap(Services& services, const FI_LIST& db);
 
 // The labels, rows and tables that a form puts on a page.
 class FormView {

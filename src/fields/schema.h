@@ -12,6 +12,7 @@
 
 #include "fields/callbacks.h"
 #include "fields/field_id.h"
+#include "fields/field_manners.h"
 #include "fields/row_list.h"
 #include "fields/scale.h"
 
@@ -112,6 +113,7 @@ struct Schema {
   std::vector<Action> afterDefaults;  // Run in order each time all fields have taken their defaults.
   std::any traits;                    // The constants in which programs that share rules differ.
   UnknownCode unknownCode = UnknownCode::SelectsLastValue;
+  FieldManners manners;
 
   NumberSpec& operator[](NumberId field) { return std::get<NumberSpec>(rows[field].spec); }
   ChoiceSpec& operator[](ChoiceId field) { return std::get<ChoiceSpec>(rows[field].spec); }

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "fields/fi_choice.h"
-#include "fields/fi_string.h"
+#include "fields/fi_list.h"
 
 namespace kpt {
 namespace {
@@ -20,10 +19,12 @@ int ChoiceWidth(const FI_BASE& item) {
   return width + ChoiceFrame;
 }
 
+int ComboWidth(const FI_BASE& item) { return ChoiceWidth(item) + item.GetList().GetManners().comboPadding; }
+
 }  // namespace
 
 FI_ENUM_WIDGET::FI_ENUM_WIDGET(const Binding& binding, kit::Point at)
-    : WidgetOf(binding, at.x, at.y, ChoiceWidth(binding.item), std::vector<std::string>()) {}
+    : WidgetOf(binding, at.x, at.y, ComboWidth(binding.item), std::vector<std::string>()) {}
 
 void FI_ENUM_WIDGET::Follow() {
   const bool shown = GetItem().IsShown(GetElement());

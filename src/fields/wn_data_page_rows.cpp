@@ -10,7 +10,7 @@ void WN_DATA_PAGE::RunOnCurrentWidget(Command command) {
 void WN_DATA_PAGE::InsertRow(FI_BASE& item, int element) {
   if (!FinishEdit()) return;
   FI_TABLE* table = item.GetTable();
-  if (table && table->GetRowCount() < table->GetMaxRows() && !CheckHeap(GetServices())) {
+  if (table && table->GetRowCount() < table->GetMaxRows() && !CheckHeap(GetServices(), db_)) {
     db_.Report("ERROR! Heap Allocation Error - Closing Window");
     return PostClose();
   }
@@ -33,7 +33,7 @@ void WN_DATA_PAGE::DeleteRow(FI_BASE& item, int element) {
 void WN_DATA_PAGE::InsertField(FI_BASE& item, int element) {
   if (!FinishEdit()) return;
   const int count = item.GetNumberDisplayed(item.RowOf(element));
-  if ((count < item.GetMaxCount() && !CheckHeap(GetServices())) || !item.InsertField(element)) return;
+  if ((count < item.GetMaxCount() && !CheckHeap(GetServices(), db_)) || !item.InsertField(element)) return;
   FollowWithEnabling();
   Arrive(view_.FindWidget(item, count == 0 ? element : element + 1));
 }

@@ -12,6 +12,8 @@ class Messenger {
 
   // Shows the text and returns when it has been acknowledged.
   virtual void Report(std::string_view text) = 0;
+  // The same with a Cancel button, which closes the message just as OK does.
+  virtual void ReportWithCancel(std::string_view text) { Report(text); }
 
   // Has the text shown once the event in hand is done with; showing it clears ProgramState::messagePending.
   virtual void QueueFieldError(std::string text) = 0;

@@ -15,6 +15,7 @@ class SY_MESSAGE_BOX final : public Messenger {
       : windows_(windows), program_(program), layout_(layout) {}
 
   void Report(std::string_view text) override { Show(text, Buttons::Ok); }
+  void ReportWithCancel(std::string_view text) override { Confirm(text); }
   // With a Cancel button. True only for OK.
   bool Confirm(std::string_view text) { return Show(text, Buttons::OkCancel); }
 
