@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <variant>
 
@@ -75,6 +76,11 @@ struct PageForm {
   RowLayout& RowOf(FieldId field) { return std::get<RowLayout>(elements[field].layout); }
   TableLayout& WindowOf(TableId table) { return std::get<TableLayout>(elements[table].layout); }
   TextLayout& LabelOf(std::string_view firstLine) { return std::get<TextLayout>(elements[{firstLine}].layout); }
+
+  // Moves the elements from `first` to `last` down the page, or up it by a negative count.
+  void ShiftLines(FieldId first, FieldId last, int lines);
+  // One for each row and each column of a table, in their order. Another number of them throws.
+  void SetHelpContexts(std::span<const int> contexts);
 };
 
 }  // namespace kpt

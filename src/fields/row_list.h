@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -20,6 +21,8 @@ class RowList {
   RowList(std::initializer_list<Row> rows) : rows_(rows) {}
 
   Row& operator[](const Key& key) { return *Find(key); }
+  // Both ends belong to the run.
+  std::span<Row> Run(const Key& first, const Key& last) { return {Find(first), Find(last) + 1}; }
 
   void Append(const RowList& more) { rows_.insert(rows_.end(), more.begin(), more.end()); }
   void InsertBefore(const Key& key, const RowList& more) { rows_.insert(Find(key), more.begin(), more.end()); }

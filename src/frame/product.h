@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,11 @@ struct Product {
   std::uint32_t lowMemory = 150000;  // A smaller heap at start is warned of.
   LinkLimits link;
   DialogLayouts layouts;
+
+  // For a related program that states its differences. A title that no page has throws.
+  PageForm& PageOf(std::string_view title) {
+    return pages.at(std::ranges::find(pages, title, &PageForm::title) - pages.begin());
+  }
 };
 
 }  // namespace kpt

@@ -8,7 +8,6 @@
 namespace kpt::k7150 {
 namespace {
 
-constexpr std::string_view ProductText = "K7150";
 constexpr Version Newest{5, 4};
 
 int CountDatabases(const Identity& identity) { return Version::Parse(identity.version) >= Version{3, 0} ? 2 : 0; }

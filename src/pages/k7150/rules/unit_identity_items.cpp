@@ -92,6 +92,14 @@ void OwnGpAdrNumberUnpack(const Conversion& c) {
   c.db[ownGpAdr_userProgrammable].SetValue(static_cast<std::int32_t>(found - GroupAttributes), c.row);
 }
 
+void PackPaddedGroupAddress(const Conversion& c) {
+  const bool exactlyFour = c.version < FirstWithManyGroups;
+  if (exactlyFour && c.row >= GroupsInOldRadios) return;
+  PackGroupAddress(c);
+  if (!exactlyFour || c.row + 1 < c.db[ownGpAdr].GetRowCount()) return;
+  for (int row = c.row + 1; row < GroupsInOldRadios; ++row) PackAddress(c.item, {});
+}
+
 void CallQueuingItem112Pack(const Conversion& c) {
   if (c.db[callQueuing].GetValue() != QueueAll) c.item.OrData(0, QueuingBarred);
   c.item.cursor = c.valueSize;

@@ -17,6 +17,8 @@ void UnpackGroupAddress(const Conversion& c);
 // Item 3: these addresses, before 4.02 no more than four, and from 5.02 each with a byte of attributes.
 void OwnGpAdrNumberPack(const Conversion& c);
 void OwnGpAdrNumberUnpack(const Conversion& c);
+// The same for the programs that fill a shorter list up to four addresses before 4.02. It has no attributes.
+void PackPaddedGroupAddress(const Conversion& c);
 
 // A bit of item 112 bars the queuing of answered calls; item 111, unpacked after it, is the length of the queue.
 void CallQueuingItem112Pack(const Conversion& c);
