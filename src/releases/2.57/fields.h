@@ -1,0 +1,12 @@
+// The handles of release 2.57's fields: those of release 2.73, of which it spells one differently.
+#pragma once
+
+#include "pages/k7150/fields.h"
+
+namespace kpt::r257 {
+
+using namespace k7150;
+
+FIELD(ChoiceId, handsFreeInterface);
+
+}  // namespace kpt::r257

@@ -1,0 +1,35 @@
+#include "releases/2.57/product.h"
+
+#include "pages/k7150/product.h"
+#include "releases/2.57/forms/forms.h"
+#include "releases/2.57/item_map.h"
+#include "releases/2.57/schema.h"
+
+namespace kpt::r257 {
+namespace {
+
+constexpr Version Newest{5, 1};
+
+}  // namespace
+
+Product MakeProduct() {
+  Product product = k7150::MakeProduct();
+  product.versionLine = "           ZEP7150 - Version 2.57";
+  product.helpTopics = 237;
+  product.link.longReply = LongReply::Refused;
+
+  product.database.schema = BuildDatabaseFields();
+  product.database.map = BuildMapList();
+  product.database.newest = Newest;
+  product.database.check = CheckProductVersion(k7150::ProductText, UpTo(Newest));
+
+  for (const auto makePage : {WN_SPECIFICATIONS, WN_UNIT_IDENTITY, WN_UNIT_EXTERNAL_CALL_FACILITY,
+                              WN_UNIT_MISCELLANEOUS_CONTROLS, WN_UNIT_DATA_PARAMETERS, WN_NETWORK_HUNT_PARAMETERS}) {
+    const PageForm page = makePage();
+    product.PageOf(page.title) = page;
+  }
+  NumberHelpTopics(product);
+  return product;
+}
+
+}  // namespace kpt::r257
