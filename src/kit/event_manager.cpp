@@ -6,12 +6,6 @@ namespace {
 // How long an unbroken run of events may keep the screen waiting.
 constexpr std::chrono::milliseconds PaintInterval{40};
 
-Event TakeFirst(std::deque<Event>& events) {
-  Event first = std::move(events.front());
-  events.pop_front();
-  return first;
-}
-
 }  // namespace
 
 // Later devices may rely on earlier ones.
@@ -35,7 +29,7 @@ Event EventManager::Get() {
 
 std::optional<Event> EventManager::TryGet() {
   if (queue_.empty()) {
-    if (auto input = NextInput()) Post(std::move(*input));
+    if (auto input = display_.ReadInput()) Post(std::move(*input));
   }
   for (const auto& device : devices_) device->Poll();
   return TakeQueued();
@@ -44,7 +38,9 @@ std::optional<Event> EventManager::TryGet() {
 std::optional<Event> EventManager::TakeQueued() {
   if (queue_.empty()) return std::nullopt;
   if (queue_.front().code == ev::Exit) BeginExit();
-  return TakeFirst(queue_);
+  Event first = std::move(queue_.front());
+  queue_.pop_front();
+  return first;
 }
 
 Reply EventManager::SendTo(std::optional<DeviceType> type, const Event& event) {
@@ -54,15 +50,6 @@ Reply EventManager::SendTo(std::optional<DeviceType> type, const Event& event) {
     if (const Reply reply = device->Event(event); reply != Reply::Ignored) result = reply;
   }
   return result;
-}
-
-std::optional<Event> EventManager::NextInput() {
-  if (inputEnabled_ && !heldInput_.empty()) return TakeFirst(heldInput_);
-  while (auto input = display_.ReadInput()) {
-    if (inputEnabled_ || (input->code != ev::Key && input->code != ev::Mouse)) return input;
-    heldInput_.push_back(std::move(*input));
-  }
-  return std::nullopt;
 }
 
 void EventManager::Paint() {

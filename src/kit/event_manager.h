@@ -42,9 +42,6 @@ class EventManager {
   // The next event that is already queued.
   std::optional<Event> TakeQueued();
 
-  // While input is off, keys and clicks are held back, not lost.
-  void SetInputEnabled(bool enabled) { inputEnabled_ = enabled; }
-
   // Once ev::Exit has been taken, Get() answers nothing else, so that nested loops end one after the other.
   bool Exiting() const { return exiting_; }
   void BeginExit() { exiting_ = true; }
@@ -54,18 +51,15 @@ class EventManager {
 
  private:
   Reply SendTo(std::optional<DeviceType> type, const Event& event);
-  std::optional<Event> NextInput();
   void Paint();
   void Sleep();
 
   Display& display_;
   const platform::Clock& clock_;
   std::deque<Event> queue_;
-  std::deque<Event> heldInput_;
   std::vector<std::unique_ptr<Device>> devices_;
   std::function<void()> paint_;
   platform::TimePoint busySince_ = clock_.Now();
-  bool inputEnabled_ = true;
   bool exiting_ = false;
 };
 

@@ -55,18 +55,6 @@ TEST_F(EventManagerTest, SleepsUntilTheEarliestDeadlineOfItsDevices) {
   EXPECT_EQ(events.Now() - start, 9s);
 }
 
-TEST_F(EventManagerTest, HoldsKeysBackWhileInputIsOff) {
-  events.SetInputEnabled(false);
-  display.Type("a");
-  display.Resize({90, 30});
-  display.Type("b");
-  EXPECT_EQ(events.Get().code, ev::Resize);
-  EXPECT_FALSE(events.TryGet());
-  events.SetInputEnabled(true);
-  EXPECT_EQ(events.Get().key, Key{U'a'});
-  EXPECT_EQ(events.Get().key, Key{U'b'});
-}
-
 TEST_F(EventManagerTest, PaintsOnceBeforeSleepingAndNowAndThenInALongRun) {
   for (int i = 0; i < 10; ++i) events.Post(Ring);
   for (int i = 0; i < 10; ++i) {
