@@ -87,6 +87,7 @@ void DV_LINK::Handshake() {
 
 void DV_LINK::SendRequest(const IO_MSG& request) {
   request_ = request.request;
+  item_ = request.item;
   oversized_ = std::ssize(request.data) >= limits_.bufferSize;
   records_ = codec_.Write(request);
   SendRecord(0);
@@ -188,6 +189,8 @@ void DV_LINK::DeliverReply() {
   IO_MSG reply{request_};
   std::string_view text = reply_;
   if (codec_.Read(text, reply, receiveOverflow_) != LinkCode::Ok) return Retry(LinkCode::ParsingError);
+  // A request that was repeated while its reply was still on the way is answered twice.
+  if (request_ == RQ_READ_ITEM && !reply.data.empty() && reply.item != item_) return AwaitReply();
   Deliver(std::move(reply));
 }
 

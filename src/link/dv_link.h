@@ -76,6 +76,7 @@ class DV_LINK final : public kit::Device {
   std::optional<platform::TimePoint> deadline_;  // Set while a reply or the end of the pause is awaited.
 
   Request request_ = RQ_ATTENTION;
+  int item_ = 0;
   std::vector<std::string> records_;
   bool oversized_ = false;
   std::size_t recordSent_ = 0;

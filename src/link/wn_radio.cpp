@@ -85,13 +85,21 @@ void WN_RADIO::Command(kit::EventCode state, kit::Event command) {
 void WN_RADIO::Send(const kit::Event& command) { GetServices().events.Send(DV_TYPE_LINK, command); }
 
 // A radio whose data are damaged says so as it wakes, and can then be programmed all the same. Later on, the link is
-// tried with a bare prompt, and it is for the user to say whether the command is given again.
+// tried with a bare prompt.
 void WN_RADIO::OnFatalError(std::string_view text) {
   Report(text);
   if (interrupted_) return OfferRetry();
   interrupted_ = state_ != EV_RADIO_CONNECT;
   ShowState(EV_RADIO_CONNECT);
   Send({.code = EV_LINK_OPEN, .raw = port_});
+}
+
+// A damaged database is selected all the same, or it could never be repaired. Whether any other command is given again
+// is for the user to say.
+void WN_RADIO::OnPromptAfterFatalError() {
+  if (state_ != EV_RADIO_SELECT_DATABASE) return OfferRetry();
+  interrupted_ = false;
+  BeginTransfer();
 }
 
 void WN_RADIO::OfferRetry() {

@@ -33,6 +33,7 @@ class WN_RADIO final : public WN_PAGE {
   void Send(const kit::Event& command);
   void OnReply(const IO_MSG& reply);
   void OnFatalError(std::string_view text);
+  void OnPromptAfterFatalError();
   void OfferRetry();
   void Retry();
   void Finish();

@@ -37,7 +37,7 @@ void WN_RADIO::OnReply(const IO_MSG& reply) {
     case RQ_ENTER_PROGRAMMING: return WriteNextItem();
     case RQ_WRITE_ITEM: ++done_; return WriteNextItem();
     case RQ_EXIT_PROGRAMMING: return ReadItems(database_.GetMap().GetRadioOwnedItems());
-    default: return OfferRetry();  // The prompt after a fatal error.
+    default: return OnPromptAfterFatalError();
   }
 }
 

@@ -186,6 +186,34 @@ TEST(RadioWindow, ErrorTagsAreRetriedThreeTimesOrReportedAtOnce) {
   }
 }
 
+TEST(RadioWindow, ADatabaseThatIsFoundDamagedWhenSelectedCanBeProgrammed) {
+  Workshop shop;
+  shop.radio.SetFault(sim::Fault{.exchange = 4, .tag = "{X32}"});
+  ASSERT_TRUE(shop.Run(Operation::Program));
+  const std::vector<std::string> all = shop.Requests();
+  EXPECT_THAT(std::vector(all.begin() + 4, all.begin() + 7), ElementsAre("d01\r", "\r", "b\r"));
+  EXPECT_THAT(shop.messages, ElementsAre(HasSubstr("X32.")));
+}
+
+TEST(RadioWindow, ASecondReplyToARepeatedRequestDoesNotPassForTheNextItem) {
+  Workshop shop;
+  shop.pace = sim::Pace::Baud4800;
+  shop.radio.SetFault(sim::Fault{.exchange = 9, .tag = "?>030001807C"});  // Noise like a prompt, and then item 3.
+  ASSERT_TRUE(shop.Run(Operation::Read));
+  EXPECT_EQ(std::ranges::count(shop.Requests(), "r03\r"), 2);
+  EXPECT_EQ(shop.db[serialNumber].GetValue(), 0x1234);
+}
+
+TEST(RadioWindow, WaitsForNothingButTheWireAndTheRadiosStart) {
+  for (const Operation operation : {Operation::Read, Operation::Program}) {
+    Workshop shop;
+    shop.pace = sim::Pace::Baud4800;
+    const platform::TimePoint start = shop.events.Now();
+    ASSERT_TRUE(shop.Run(operation));
+    EXPECT_LE(shop.events.Now() - start - 1001ms, sim::WireTime(shop.radio.Exchanges()));
+  }
+}
+
 TEST(RadioWindow, AnOverLongReplyIsCutOrRefusedAndExcusesNoOther) {
   Workshop refusing(UsualRadio(), {}, {.bufferSize = 2048, .replySize = 2048, .longReply = LongReply::Refused});
   refusing.pace = sim::Pace::Baud4800;
