@@ -27,6 +27,7 @@ Process::Process(std::vector<std::string> command, const Descriptor& input, cons
   if (input) posix_spawn_file_actions_adddup2(&files, input.Number(), STDIN_FILENO);
   if (output) posix_spawn_file_actions_adddup2(&files, output.Number(), STDOUT_FILENO);
   if (output) posix_spawn_file_actions_adddup2(&files, output.Number(), STDERR_FILENO);
+  posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);  // Libraries leave theirs inheritable.
 
   sigset_t all;
   sigset_t none;

@@ -1,8 +1,11 @@
 #include "platform/host.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/password.h"
+#include "platform/process.h"
+#include "platform/text.h"
 
 namespace kpt::platform {
 namespace {
@@ -22,6 +25,14 @@ TEST(Host, ProgramFilesLieBesideTheExecutable) {
   const auto host = MakeSystemHost();
   EXPECT_TRUE(Exists(host->ProgramFile("")));
   EXPECT_TRUE(host->ProgramFile(".txt").ends_with("/platform_tests.txt"));
+}
+
+TEST(Process, InheritsNothingButTheStandardStreams) {
+  const Descriptor inheritable(dup(STDERR_FILENO));
+  Process child({"test", "-e", Format("/proc/self/fd/%d", inheritable.Number())}, {}, {});
+  child.Wait();
+  ASSERT_FALSE(child.StartError());
+  EXPECT_EQ(child.ExitStatus(), 1);
 }
 
 TEST(Password, MatchesOnlyItsOwnWholeHash) {
