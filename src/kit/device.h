@@ -18,7 +18,7 @@ class Device {
 
   DeviceType Type() const { return type_; }
 
-  // Takes a command sent through the event manager. A command sent to all devices may be meant for another.
+  // Takes a command sent through the event manager.
   virtual Reply Event(const kit::Event& event) = 0;
   // Does whatever is due, without blocking. Called before every event is taken and after every sleep.
   virtual void Poll() = 0;

@@ -1,5 +1,7 @@
 #include "kit/event_manager.h"
 
+#include <algorithm>
+
 namespace kpt::kit {
 namespace {
 
@@ -32,24 +34,16 @@ std::optional<Event> EventManager::TryGet() {
     if (auto input = display_.ReadInput()) Post(std::move(*input));
   }
   for (const auto& device : devices_) device->Poll();
-  return TakeQueued();
-}
-
-std::optional<Event> EventManager::TakeQueued() {
   if (queue_.empty()) return std::nullopt;
-  if (queue_.front().code == ev::Exit) BeginExit();
-  Event first = std::move(queue_.front());
+  Event event = std::move(queue_.front());
   queue_.pop_front();
-  return first;
+  if (event.code == ev::Exit) BeginExit();
+  return event;
 }
 
-Reply EventManager::SendTo(std::optional<DeviceType> type, const Event& event) {
-  Reply result = Reply::Ignored;
-  for (const auto& device : devices_) {
-    if (type && device->Type() != *type) continue;
-    if (const Reply reply = device->Event(event); reply != Reply::Ignored) result = reply;
-  }
-  return result;
+Reply EventManager::Send(DeviceType type, const Event& event) {
+  const auto device = std::ranges::find(devices_, type, &Device::Type);
+  return device == devices_.end() ? Reply::Ignored : (*device)->Event(event);
 }
 
 void EventManager::Paint() {

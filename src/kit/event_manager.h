@@ -28,9 +28,8 @@ class EventManager {
     return added;
   }
 
-  // Hands the event at once to the devices of one type, or to all. Answers as the last that did not ignore it.
-  Reply Send(DeviceType type, const Event& event) { return SendTo(type, event); }
-  Reply SendToAll(const Event& event) { return SendTo(std::nullopt, event); }
+  // Hands the event at once to the device of that type, and gives its answer.
+  Reply Send(DeviceType type, const Event& event);
 
   void Post(Event event) { queue_.push_back(std::move(event)); }
   void Post(EventCode code) { Post({.code = code}); }
@@ -39,8 +38,6 @@ class EventManager {
   Event Get();
   // The next event, after asking the display and the devices once.
   std::optional<Event> TryGet();
-  // The next event that is already queued.
-  std::optional<Event> TakeQueued();
 
   // Once ev::Exit has been taken, Get() answers nothing else, so that nested loops end one after the other.
   bool Exiting() const { return exiting_; }
@@ -50,7 +47,6 @@ class EventManager {
   void SetPaintHook(std::function<void()> paint) { paint_ = std::move(paint); }
 
  private:
-  Reply SendTo(std::optional<DeviceType> type, const Event& event);
   void Paint();
   void Sleep();
 

@@ -106,9 +106,10 @@ Reply MenuBar::HandleMouse(const kit::Event& event) {
   const bool onBar = !mouse.IsWheel() && !(open && popUp_->Contains(event.mouse.position));
   for (int index = 0; onBar && index < Count(); ++index) {
     if (!Slot(index).Contains(mouse.position)) continue;
-    if (mouse.action == Mouse::Action::Press) {
-      open&& index == current_ ? Ungrab() : Highlight(index, true);
-    } else if (Grabbing() && index != current_) {
+    const bool pressed = mouse.action == Mouse::Action::Press;
+    if (pressed && open && index == current_) {
+      Ungrab();
+    } else if (pressed || (Grabbing() && index != current_)) {
       Highlight(index, true);
     } else if (Grabbing() && !open && mouse.action == Mouse::Action::Release) {
       Choose(index);

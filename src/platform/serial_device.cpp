@@ -75,12 +75,8 @@ class SerialDevice final : public SerialPort {
 
   SerialResult DiscardInput() override {
     input_ = {};
-    return Flush(TCIFLUSH);
-  }
-
-  SerialResult DiscardOutput() override {
-    output_.clear();
-    return Flush(TCOFLUSH);
+    if (tcflush(device_.Number(), TCIFLUSH) != 0) Release();
+    return State();
   }
 
   bool HasInput() override {
@@ -94,11 +90,6 @@ class SerialDevice final : public SerialPort {
 
  private:
   SerialResult State() const { return device_ ? SerialResult::Ok : SerialResult::NotOpen; }
-
-  SerialResult Flush(int queue) {
-    if (tcflush(device_.Number(), queue) != 0) Release();
-    return State();
-  }
 
   void Transmit() {
     if (output_.empty()) return;

@@ -40,7 +40,6 @@ class SerialPort {
   virtual SerialResult Write(std::string_view bytes) = 0;
 
   virtual SerialResult DiscardInput() = 0;
-  virtual SerialResult DiscardOutput() = 0;
 
   // Whether Read has a byte or an error to give. Ask before sleeping: such input may not show on the descriptor.
   virtual bool HasInput() = 0;

@@ -37,7 +37,6 @@ TEST_F(EventManagerTest, WorksOffTheWholeQueueInOrderBeforeTheNextKey) {
   display.Press(keys::Enter);
   for (int i = 0; i < 1000; ++i) events.Post({.code = Ring, .raw = i});
   for (int i = 0; i < 1000; ++i) ASSERT_EQ(events.Get().raw, i);
-  EXPECT_FALSE(events.TakeQueued());
   EXPECT_EQ(events.Get().key, keys::Enter);
 }
 
@@ -45,7 +44,7 @@ TEST_F(EventManagerTest, SleepsUntilTheEarliestDeadlineOfItsDevices) {
   events.Add(std::make_unique<Alarm>(DeviceType{1}, events));
   events.Add(std::make_unique<Alarm>(DeviceType{2}, events));
   const auto start = events.Now();
-  EXPECT_EQ(events.SendToAll({.code = Start, .raw = 9}), Reply::Handled);
+  EXPECT_EQ(events.Send(DeviceType{1}, {.code = Start, .raw = 9}), Reply::Handled);
   EXPECT_EQ(events.Send(DeviceType{2}, {.code = Start, .raw = 4}), Reply::Handled);
   EXPECT_EQ(events.Send(DeviceType{3}, {.code = Start}), Reply::Ignored);
 

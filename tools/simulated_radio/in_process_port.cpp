@@ -30,8 +30,6 @@ class InProcessPort final : public platform::SerialPort {
     return State();
   }
 
-  SerialResult DiscardOutput() override { return State(); }
-
   bool HasInput() override {
     input_ += cable_.TakeArrived(clock_.Now());
     return !input_.empty() || cable_.IsDead();
