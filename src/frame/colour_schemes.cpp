@@ -20,20 +20,20 @@ constexpr kit::PaletteMap Bordeaux{
     .message = {Black, White},
     .messageTitle = {White, Magenta},
     .help = {Black, LightGray},
-    .helpTitle = {Black, LightRed},
+    .helpTitle = {White, Red},
 };
 
 // Straw, earth and leaf.
 constexpr kit::PaletteMap Harvest{
-    .window = {Black, Yellow},
+    .window = {Black, LightGray},
     .title = {White, Brown},
     .field = {Black, White},
     .focusedField = {Black, LightGreen},
     .selection = {White, Green},
-    .button = {Brown, White},
-    .menu = {Black, White},
+    .button = {Black, Yellow},
+    .menu = {Black, Yellow},
     .disabledText = DarkGray,
-    .message = {Black, Yellow},
+    .message = {Black, White},
     .messageTitle = {White, Red},
     .help = {Black, White},
     .helpTitle = {White, Green},
@@ -55,18 +55,18 @@ constexpr kit::PaletteMap Steel{
     .helpTitle = {Black, LightGray},
 };
 
-// Foam on deep blue.
+// Foam and sand on deep blue.
 constexpr kit::PaletteMap Ocean{
     .window = {White, Blue},
     .title = {Black, LightBlue},
     .field = {Black, LightCyan},
     .focusedField = {Black, White},
-    .selection = {Black, LightGreen},
+    .selection = {Black, Yellow},
     .button = {Blue, LightCyan},
     .menu = {White, Black},
-    .disabledText = LightBlue,
+    .disabledText = LightGreen,
     .message = {White, Blue},
-    .messageTitle = {Black, Yellow},
+    .messageTitle = {Black, LightRed},
     .help = {Black, LightCyan},
     .helpTitle = {Black, LightGreen},
 };

@@ -47,7 +47,7 @@ void ListBox::Paint(const Painter& painter) const {
     if (entry.icon) painter.DrawGlyph({0, row, IconWidth, 1}, *entry.icon, role);
     painter.DrawText({indent, row, Rows().width - indent, 1}, entry.text, role);
   }
-  bar_.Paint(painter, range, Role::Window);
+  bar_.Paint(painter, range, plain);
 }
 
 ScrollRange ListBox::Range() const {

@@ -59,6 +59,8 @@ void FramePainter::Sunken(Rect area, Rgb face) const {
 void FramePainter::Floating(Rect area, Rgb face) const {
   Shadow(area);
   Raised(area, face, Light);
+  // Neither shade nor shadow shows between one black window and another.
+  if (face == ToRgb(Colour::Black)) Edges(Inset(area, 1), {}, Light);
 }
 
 // The face catches a little more light towards the top.
