@@ -27,7 +27,8 @@ Reply SystemButton::Event(const kit::Event& event) {
 }
 
 void SystemButton::Paint(const Painter& painter) const {
-  painter.DrawGlyph(Bounds(), Glyph::System, Owner().Active() ? Role::Title : Role::InactiveTitle);
+  const Role onTitleBar = Owner().Active() ? Role::Title : Role::InactiveTitle;
+  painter.DrawGlyph(Bounds(), Glyph::System, Owner().Title().empty() ? Role::Window : onTitleBar);
 }
 
 Rect SystemButton::Area() const { return {1, 0, TitleBar::ButtonWidth, 1}; }

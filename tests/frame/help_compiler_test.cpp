@@ -35,7 +35,8 @@ TEST_F(HelpCompiler, NumbersOverridesAndJoinsTheTexts) {
   ASSERT_EQ(topics.size(), 9);
   EXPECT_EQ(topics[6], (HelpTopic{"General", "Keys "}));
   EXPECT_EQ(topics[7], (HelpTopic{"Page", "NAME \nNew \n\nTIMES \nShared "}));
-  EXPECT_EQ(topics[8], (HelpTopic{"Tones", "Up to \"GET_UPPER_BOUND(tones)\"  in all. \n\nKeys: \n  F2 \n  F3 \nThat is all. "}));
+  EXPECT_EQ(topics[8],
+            (HelpTopic{"Tones", "Up to \"GET_UPPER_BOUND(tones)\"  in all. \n\nKeys: \n  F2 \n  F3 \nThat is all. "}));
 }
 
 TEST_F(HelpCompiler, RefusesWhatWouldNotShowAsWritten) {

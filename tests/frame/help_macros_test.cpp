@@ -114,9 +114,27 @@ TEST_F(HelpMacros, TheCharacterAfterAMacroIsDroppedAndTheTextNeverGrows) {
 }
 
 TEST_F(HelpMacros, NoJumbleCrashesOrFloodsTheUser) {
-  const std::string pieces[] = {"\"", "(", ")", ",", "+", "-", "*", "/", "0", "9", "4294967296", " ", "level", "name",
-                                "channels", "GET_DATA(", "GET_DATA(timer,7)", "GET_ENUM_STRING(", "GET_CURRENT_ROW(",
-                                "GET_UPPER_BOUND(", "NUMBER_FIELDS_DISPLAYED(channels_scan,"};
+  const std::string pieces[] = {"\"",
+                                "(",
+                                ")",
+                                ",",
+                                "+",
+                                "-",
+                                "*",
+                                "/",
+                                "0",
+                                "9",
+                                "4294967296",
+                                " ",
+                                "level",
+                                "name",
+                                "channels",
+                                "GET_DATA(",
+                                "GET_DATA(timer,7)",
+                                "GET_ENUM_STRING(",
+                                "GET_CURRENT_ROW(",
+                                "GET_UPPER_BOUND(",
+                                "NUMBER_FIELDS_DISPLAYED(channels_scan,"};
   std::mt19937 random(1);
   for (int round = 0; round < 2000; ++round) {
     std::string text;
