@@ -30,11 +30,6 @@
 #include "pages/k7150/rules/unit_identity_items.h"
 
 namespace kpt::k7150 {
-namespace {
-
-constexpr Gate NotMajorOne = UpTo({0, 99}) | From({2, 0});
-
-}  // namespace
 
 ItemMap BuildMapList() {
   ItemMap map;

@@ -5,6 +5,9 @@
 
 namespace kpt::k7150 {
 
+// The databases of major version 1 hold no labels.
+inline constexpr Gate NotMajorOne = UpTo({0, 99}) | From({2, 0});
+
 // Takes the step for data that came from a version below `first`.
 FixUp Before(Version first, Action step);
 
