@@ -1,0 +1,95 @@
+#include "releases/2.11/r211_test.h"
+
+namespace kpt::r211 {
+namespace {
+
+class Frequencies : public R211Test {
+ protected:
+  void SetBlock(std::int32_t rx, std::int32_t rxSpacing, std::int32_t tx, std::int32_t txSpacing) {
+    SetNumbers({{trunkChanBlk_rxFreq, rx},
+                {trunkChanBlk_rxSpacing, rxSpacing},
+                {trunkChanBlk_txFreq, tx},
+                {trunkChanBlk_txSpacing, txSpacing}});
+  }
+  std::string Block() {
+    return Texts({trunkChanBlk_rxFreq, trunkChanBlk_rxSpacing, trunkChanBlk_txFreq, trunkChanBlk_txSpacing});
+  }
+};
+
+TEST_F(Frequencies, TheBandDataComeFromTheReleasesOwnTable) {
+  db[radioType].SetValue(40);
+  EXPECT_EQ(Packed(122), "14 FF 50 04 F0 0A 40 29 FE A0 09 E0 14 80");
+  db[radioType].SetValue(41);
+  EXPECT_EQ(Packed(122), "15 1D A0 24 D0 28 40 2A 3B 40 49 A0 50 80");
+  db[radioType].SetValue(37);
+  EXPECT_EQ(Packed(122, {3, 1}), "07 45 00 53 10 60 58 07 04 00 0F 40 19 E0");
+}
+
+TEST_F(Frequencies, TheBandDataDecideOnlyARadioTypeThatIsNotListed) {
+  struct Case {
+    const char* type;
+    const char* firstSplit;
+    int expected;
+  };
+  for (const auto& [type, firstSplit, expected] :
+       {Case{"20", "15 6C D8", 38}, {"2A", "15 1D A0", 41}, {"25", "15 6C D8", 37}, {"20", "00 00 01", 35}}) {
+    Unpack({{128, type}, {122, firstSplit + Repeat("00", 11)}});
+    EXPECT_EQ(db[radioType].GetValue(), expected);
+  }
+}
+
+TEST_F(Frequencies, AFineBlockHasAStepForEachDirection) {
+  EXPECT_EQ(Packed(101), "00 01 00 00 00 00 02 02 C9 00");
+  SetBlock(150'006'250, 12'500, 150'005'000, 10'000);
+  EXPECT_EQ(Packed(101), "00 01 6F 11 75 31 02 02 89 00");
+  EXPECT_EQ(Packed(101, {3, 8}), Packed(101));
+  Unpack({});
+  EXPECT_EQ(Block(), "150.00625 12.50 150.00500 10.00");
+}
+
+TEST_F(Frequencies, ACoarseBlockIsCountedInFineStepsBefore302) {
+  db[radioType].SetValue(40);
+  SetBlock(851'025'000, 25'000, 806'025'000, 25'000);
+  EXPECT_EQ(Packed(101, {3, 2}), "00 01 F6 9A FB E2 02 02 09 C0");
+  EXPECT_EQ(Packed(101, {3, 1}), "00 01 ED 34 F7 C4 04 04 F9");
+  for (const Version version : {Version{3, 2}, {3, 1}}) {
+    Unpack({}, version);
+    EXPECT_EQ(Block(), "851.02500 25.00 806.02500 25.00");
+  }
+  db[trunkChanBlk_txFreq].SetValue(851'025'000);
+  EXPECT_THROW(Packed(101, {3, 1}), PackRefused);
+}
+
+TEST_F(Frequencies, ABlockEndsWhereTheNextBegins) {
+  Unpack({{24, "01 2C"}, {101, "00 01 6F 11 75 31 02 02 88  00 65 70 00 76 00 02 02 81"}}, {3, 1});
+  EXPECT_EQ(db[trunkChanBlk].GetRowCount(), 2);
+  EXPECT_EQ(Texts({trunkChanBlk_chanStart, trunkChanBlk_chanStop, trunkChanBlk_txPower}, 0), "1 100 High");
+  EXPECT_EQ(Texts({trunkChanBlk_chanStart, trunkChanBlk_chanStop, trunkChanBlk_txPower}, 1), "101 300 Low");
+
+  Unpack({{101, ""}});
+  EXPECT_EQ(Block(), "0.00000 0.00 0.00000 0.00");
+}
+
+TEST_F(Frequencies, AConventionalChannelLiesAtItsAccessNumber) {
+  db[radioType].SetValue(37);
+  AddRows(convChan, 3);
+  SetNumbers({{convChan_accessNum, 103}, {convChan_rxFreq, 450'006'250}, {convChan_txFreq, 455'005'000}}, 0);
+  SetNumbers({{convChan_accessNum, 101}}, 1);
+  SetNumbers({{convChan_accessNum, 111}}, 2);
+  const std::string unused = "00 00 00 00 C9 00";
+  EXPECT_EQ(Packed(110), "00 00 00 00 C8 00 " + unused + " FA 91 63 79 98 00" + Repeat(unused, 7));
+
+  Unpack({{110, unused + " FA 91 63 79 98 00 01"}});
+  EXPECT_EQ(db[convChan].GetRowCount(), 1);
+  EXPECT_EQ(Texts({convChan_accessNum, convChan_rxFreq, convChan_txFreq}), "102 450.00625 455.00500");
+}
+
+TEST_F(Frequencies, MustLieOnTheRasterOfTheRadioType) {
+  EXPECT_EQ(Type(trunkChanBlk_txFreq, "150.003"), "ERROR! TX FREQUENCY must be a multiple of 5 or 6.25 KHz.");
+  Type(radioType, "K7150-9XX(870-960MHz)");
+  EXPECT_EQ(Type(trunkChanBlk_rxFreq, "935.00625"), "ERROR! RX Frequency must be a multiple of 12.5 KHz.");
+  EXPECT_EQ(Type(trunkChanBlk_rxFreq, "935.0125"), "");
+}
+
+}  // namespace
+}  // namespace kpt::r211

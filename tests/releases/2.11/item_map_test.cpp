@@ -1,0 +1,171 @@
+#include "releases/2.11/r211_test.h"
+
+namespace kpt::r211 {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using RadioItems = R211Test;
+
+TEST_F(RadioItems, ArePackedInTheOrderOfTheMap) {
+  std::vector<int> numbers;
+  for (const RI_ITEM& item : database.GetMap().PackAll({3, 20})) numbers.push_back(item.GetNumber());
+  EXPECT_THAT(numbers,
+              ElementsAreArray({128, 137, 113, 122, 129, 144, 145, 13,  15,  130, 83,  84,  85,  109, 74,  139, 148,
+                                1,   4,   5,   138, 147, 140, 6,   8,   7,   9,   2,   3,   20,  111, 102, 107, 103,
+                                108, 19,  142, 18,  17,  65,  56,  57,  48,  49,  51,  52,  53,  54,  55,  50,  92,
+                                93,  95,  97,  94,  96,  66,  67,  70,  71,  72,  73,  62,  98,  100, 76,  99,  124,
+                                31,  21,  143, 22,  25,  23,  24,  101, 121, 104, 16,  59,  82,  116, 120, 118, 112,
+                                12,  14,  114, 133, 10,  134, 117, 115, 135, 136, 146, 155, 68,  69,  149, 150, 151,
+                                152, 153, 154, 156, 157, 11,  125, 110, 119, 126, 127, 40,  141, 106, 131}));
+  EXPECT_THAT(database.GetMap().GetRadioOwnedItems(), ElementsAre(43, 43, 43, 43, 132));
+}
+
+TEST_F(RadioItems, ANewDatabaseHasTheReleasesOwnDefaults) {
+  const DatabaseBench::Items expected = {
+      {128, "23"},    {129, "00"},          {85, "00 3C"},  {111, "14"},    {19, "81"},  {124, "00 5D"},
+      {112, "03 46"}, {135, "01 01 01 01"}, {150, "00 01"}, {151, "14"},    {152, "05"}, {153, "03"},
+      {154, "03"},    {156, "01"},          {106, "FF"},    {114, "FF FF"},
+  };
+  for (const auto& [item, bytes] : expected) EXPECT_EQ(Packed(item), bytes) << item;
+}
+
+TEST_F(RadioItems, EachIsWrittenOnlyInItsVersions) {
+  struct Case {
+    int item;
+    Version without;
+    Version with;
+    const char* bytes;
+  };
+  for (const auto& [item, without, with, bytes] : {
+           Case{135, {1, 99}, {2, 0}, "01 01 01 01"},
+           {136, {1, 99}, {2, 0}, "11"},
+           {137, {1, 99}, {2, 0}, "13"},
+           {137, {3, 3}, {3, 2}, "13"},
+           {146, {3, 2}, {3, 3}, "13"},
+           {144, {2, 99}, {3, 0}, "4E 45 54 57 4F 52 4B 00"},
+           {145, {2, 99}, {3, 0}, "01"},
+           {142, {2, 99}, {3, 0}, "C4 D7"},
+           {143, {2, 99}, {3, 0}, "05"},
+           {141, {2, 99}, {3, 0}, "00"},
+           {140, {2, 99}, {3, 0}, "00 00 00"},
+           {138, {3, 0}, {3, 1}, "00"},
+           {147, {3, 2}, {3, 3}, "00"},
+           {150, {3, 19}, {3, 20}, "00 01"},
+           {155, {3, 19}, {3, 20}, "03"},
+           {157, {3, 19}, {3, 20}, "EB 23"},
+       }) {
+    EXPECT_EQ(Packed(item, without), "") << item;
+    EXPECT_EQ(Packed(item, with), bytes) << item;
+  }
+}
+
+TEST_F(RadioItems, TheSerialNumberHasAllItsBitsAndIsReplacedByTheReadBack) {
+  Unpack({{43, "04 02 03 12 34 56"}, {132, "41 42 31 32 33"}});
+  EXPECT_EQ(Texts({manfCode, modelCode, esn, chassisSrlNum}), "4 2 201268 AB12");
+
+  RI_LIST readBack;
+  readBack.FindOrAdd(43).Overwrite(FromHex("03 01 FD 00 01 00"));
+  database.TakeRadioOwned(readBack, {3, 20});
+  EXPECT_EQ(Texts({manfCode, modelCode, esn}), "3 1 65537");
+}
+
+TEST_F(RadioItems, ThePrimeAddressesAreCountedFromTheFleetThatIsReadAfterThem) {
+  SetNumbers({{ftNumPref, 205}, {ftIndNum, 4001}, {primeDespNum, 25}, {primeEmergAdrNumber, 30}});
+  EXPECT_EQ(Packed(13), "0F A7");
+  EXPECT_EQ(Packed(15), "05 0F AC");
+  Unpack({});
+  EXPECT_EQ(Texts({primeDespNum, primeEmergAdrNumber, primeEmergAdrPrefix}), "25 30 0");
+}
+
+TEST_F(RadioItems, ThereAreAlwaysFourGroups) {
+  SetNumbers({{ftNumPref, 205}, {ftGpNum, 2200}, {highGpNumInFt, 998}, {ownGpAdr_number, 905}});
+  SetNumbers({{ownGpAdr_prefix, 7}, {ownGpAdr_ident, 258}}, 3);
+  EXPECT_EQ(Packed(3), "05 01 95 00 00 00 00 00 00 07 01 02");
+
+  for (const std::string& item : {std::string("05 01 96 09 00 10 07 01"), "05 01 96 09 00 10" + Repeat("00", 9)}) {
+    Unpack({{3, item}});
+    EXPECT_EQ(TakeMessages(), "");
+    EXPECT_EQ(db[ownGpAdr_number].GetValue(0), 906);
+    EXPECT_EQ(Packed(3), "05 01 96 09 00 10 00 00 00 00 00 00");
+  }
+
+  Unpack({{3, ""}, {108, ""}});
+  EXPECT_EQ(db[ownGpAdr].GetRowCount(), 4);
+  EXPECT_EQ(Texts({highGpNumInFt, ownGpAdr_number, numRngForGpCallsHighVal}), "998 0 0");
+}
+
+TEST_F(RadioItems, UnderAnnEachGroupHasItsOwnField) {
+  Type(diallingScheme, "Nokia ANN");
+  Type(ANNownGpNumOne, "70190");
+  Type(ANNownGpNumFour, "70091");
+  EXPECT_EQ(Packed(3), "00 00 98 00 00 00 00 00 00 00 00 49");
+  EXPECT_EQ(Packed(5), "00 98");
+  Unpack({});
+  EXPECT_EQ(Texts({ANNownGpNumOne, ANNownGpNumTwo, ANNownGpNumThree, ANNownGpNumFour}), "70190 0 0 70091");
+}
+
+TEST_F(RadioItems, AlertOnAllCallsLeavesTheDelayAlone) {
+  db[delayTime].SetValue(14);
+  EXPECT_EQ(Packed(118), "0E 00 01 7F");
+}
+
+TEST_F(RadioItems, BothPortsHaveAllTheirSettings) {
+  Type(baudRate_PortA, "9600");
+  Type(parityPortA, "Odd");
+  Type(numStopBitsPortA, "2");
+  Type(handshakingModePortA, "Hardware");
+  Type(bitsPerCharPortB, "7");
+  EXPECT_EQ(Packed(135), "04 2D 01 00");
+
+  Unpack({{135, "00 12 03 2D"}, {136, "0A"}}, {1, 5});
+  EXPECT_EQ(Texts({baudRate_PortA, bitsPerCharPortA, parityPortA, numStopBitsPortA, handshakingModePortA, xOn}),
+            "600 7 Even 1 Software A");
+  EXPECT_EQ(Texts({baudRate_PortB, bitsPerCharPortB, parityPortB, numStopBitsPortB, handshakingModePortB}),
+            "4800 8 Odd 2 Hardware");
+}
+
+TEST_F(RadioItems, ThereAreThreeCallStringsAndLabelsGoByTheirPresetNumbers) {
+  Type(despButtonCallStr, "12#");
+  Type(fcnButtonCallStr, "3");
+  Type(ecrCallStr, "45");
+  EXPECT_EQ(Packed(114), "12 F3 F4 5F");
+
+  const DatabaseBench::Items presets = {{10, "1F 2F"}, {133, "0F 42 0F"}, {134, "41 0F"}};
+  Unpack(presets);
+  EXPECT_EQ(db[presetNum_label].GetValue(0), "");
+  EXPECT_EQ(Texts({presetNum_num, presetNum_label, presetNum_callStr}, 1), "1 B 2");
+  Unpack(presets, {1, 9});
+  EXPECT_EQ(db[presetNum_label].GetValue(1), "");
+  EXPECT_EQ(db[statLabels].GetRowCount(), 0);
+}
+
+TEST_F(RadioItems, ACodeThatIsNotListedLeavesAChoiceAtItsDefault) {
+  Unpack({{129, "09"}, {20, "03"}, {141, "03"}});
+  EXPECT_EQ(Texts({optBrdType, ctrlCat, radioMessageLanguage}), "No Board Fitted A English");
+}
+
+TEST_F(RadioItems, AnOldDatabaseHasFixedDataParametersUntilTheNextNew) {
+  const std::initializer_list<FieldId> parameters = {
+      shortDataMessage, tGI, tGG, nonPrescribedData, numOfVDPRetries, vDPVersionNum, waitACK, dci, await, bwait,
+      npdLeadInTone,    sYND};
+  const auto countLocked = [&] {
+    return std::ranges::count_if(parameters, [&](auto id) { return db[id].IsLocked(); });
+  };
+
+  Unpack({{157, "12 34"}, {152, "0D"}}, {3, 19});
+  EXPECT_EQ(Texts(parameters), "Enabled 5 10 Enabled 5 1 2 1000 3 3 0 EB23");
+  EXPECT_EQ(countLocked(), 12);
+  db.SetAllDefaults();
+  EXPECT_EQ(countLocked(), 0);
+
+  Unpack({{157, "12 34"}, {152, "0D"}, {150, "7F FE"}});
+  EXPECT_EQ(Texts({sYND, dci, vDPVersionNum}), "1234 1300 32766");
+  EXPECT_EQ(countLocked(), 0);
+
+  Unpack({}, {2, 19});
+  EXPECT_EQ(db[voteNowAdviceMargin].GetValue(), 2);
+}
+
+}  // namespace
+}  // namespace kpt::r211

@@ -1,0 +1,144 @@
+// Release 2.11 as a whole: its windows, its demonstration radio and its files.
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "database/ri_file.h"
+#include "fields/field_widget.h"
+#include "pages/k7150/product.h"
+#include "releases/2.11/fields.h"
+#include "releases/2.11/product.h"
+#include "releases/2.57/product.h"
+#include "support/database_bench.h"
+#include "support/page_layout.h"
+#include "support/program/program_driver.h"
+
+namespace kpt::r211 {
+namespace {
+
+namespace keys = kit::keys;
+using test::Validation;
+
+class Program : public testing::Test, public test::ProgramDriver {
+ protected:
+  Program() : ProgramDriver(MakeProduct()) {
+    radio = sim::Radio(sim::LoadContents(DEMO_RADIO));
+    LogIn(6);
+  }
+};
+
+// Each element that is shown, under its field's identifier.
+std::map<std::string_view, std::vector<std::string>> ValuesOf(const FI_LIST& db) {
+  std::map<std::string_view, std::vector<std::string>> values;
+  for (const auto& item : db.GetItems()) {
+    std::vector<std::string>& texts = values[item->GetId().identifier];
+    for (const int element : Indexes(item->GetElementCount())) {
+      if (item->IsShown(element)) texts.push_back(item->GetText(element));
+    }
+  }
+  return values;
+}
+
+TEST(Layout, EveryPageFitsASmallTerminal) {
+  const Product product = MakeProduct();
+  for (const PageForm& form : product.pages) {
+    EXPECT_THAT(test::FindLayoutFaults(product.database.schema, form), testing::IsEmpty()) << form.title;
+  }
+}
+
+TEST_F(Program, WritesBackWhatItHasReadAfterAVisitToEveryPage) {
+  const sim::Contents before = radio.GetContents();
+  for (const char* database : {"1", "2"}) {
+    OpenPage("Specifications");
+    Enter(databaseToProgram, database);
+    ClosePage();
+    ASSERT_TRUE(ReadRadio()) << Screen();
+    EXPECT_EQ(Fields()[databaseToProgram].GetText(), database);
+    for (const PageForm& page : GetProduct().pages) {
+      ASSERT_TRUE(OpenPage(page.title)) << page.title;
+      for (int tabs = 0; tabs < 40; ++tabs) Press(keys::Tab);
+      ClosePage(Validation::Run);
+      ASSERT_EQ(Message(), "") << page.title;
+    }
+    ASSERT_TRUE(ProgramRadio(Validation::Run)) << Screen();
+  }
+  EXPECT_EQ(sim::FormatContents(radio.GetContents()), sim::FormatContents(before));
+}
+
+TEST_F(Program, RefusesANewerRadio) {
+  radio = sim::Radio({.version = "0321"});
+  EXPECT_FALSE(ReadRadio());
+  EXPECT_EQ(Message(), "ERROR! The Radio Type and Database version are incorrect for this Product.");
+}
+
+TEST_F(Program, LoadsItsOwnFileUnchanged) {
+  ASSERT_TRUE(ReadRadio());
+  const RI_FILE file(GetDatabase(), GetProduct().link.bufferSize);
+  const std::string saved = file.Encode().value();
+  DatabaseBench other(MakeProduct().database);
+  const RI_FILE loaded(other.database, GetProduct().link.bufferSize);
+  EXPECT_EQ(loaded.Decode(saved), Database::Outcome::Taken);
+  EXPECT_EQ(other.TakeMessages(), "");
+  EXPECT_EQ(loaded.Encode(), saved);
+}
+
+TEST_F(Program, SavesFilesThatTheLaterReleasesLoadWithTheSameValues) {
+  // What a file does not hold, and what the later releases spell otherwise or keep in another kind of field.
+  const std::set<std::string_view> incomparable = {"configuration", "manfCode",  "modelCode",   "esn",
+                                                   "chassisSrlNum", "radioType", "ntIdentCode", "databaseToProgram"};
+  for (const int database : {1, 2}) {
+    Fields()[databaseToProgram].SetValue(database);
+    ASSERT_TRUE(ReadRadio());
+    const std::string saved = RI_FILE(GetDatabase(), GetProduct().link.bufferSize).Encode().value();
+
+    for (const Product& release : {r257::MakeProduct(), k7150::MakeProduct()}) {
+      SCOPED_TRACE(release.versionLine);
+      DatabaseBench later(release.database);
+      ASSERT_EQ(RI_FILE(later.database, release.link.bufferSize).Decode(saved), Database::Outcome::Taken);
+      EXPECT_EQ(later.TakeMessages(), "");
+      EXPECT_EQ(later.db[radioType].GetValue(), Fields()[radioType].GetValue());
+      EXPECT_EQ(later.db[ntIdentCode_netopid].GetValue(), Fields()[ntIdentCode].GetValue());
+      const auto theirs = ValuesOf(later.db);
+      for (const auto& [identifier, texts] : ValuesOf(Fields())) {
+        if (!theirs.contains(identifier) || incomparable.contains(identifier)) continue;
+        EXPECT_EQ(theirs.at(identifier), texts) << identifier;
+      }
+    }
+  }
+}
+
+TEST_F(Program, HasWiderComboBoxesAndItsOwnHeapWarning) {
+  OpenPage("Unit - Dialling Facilities");
+  EXPECT_EQ(TopWindow().Focused()->Area().width, 17);
+  ClosePage();
+  host.freeHeap = 3999;
+  OpenPage("Unit - Economiser");
+  EXPECT_EQ(Message(), "Error! Heap Overflow :Creating more object on this form may cause failure.");
+}
+
+TEST_F(Program, EachKindOfFieldRefusesTheTableCommandsInItsOwnWay) {
+  struct Case {
+    FieldId field;
+    bool hasCancel;
+    bool rowRefusalCounts;
+  };
+  OpenPage("Specifications");
+  for (const auto& [field, hasCancel, rowRefusalCounts] : {Case{optBrdType, false, true},
+                                                           {networkName, false, true},
+                                                           {networkOneEnabled, true, false},
+                                                           {databaseToProgram, false, false}}) {
+    SCOPED_TRACE(field.identifier);
+    GoTo(field);
+    Press(Ctrl(keys::F(3)));
+    EXPECT_EQ(HasButton("Cancel"), hasCancel);
+    EXPECT_EQ(TakeMessage(), "ERROR! Cannot delete this object");
+
+    GetServices().program.dataChanged = false;
+    Press(keys::F(2));
+    EXPECT_EQ(TakeMessage(), "ERROR! Cannot insert row");
+    EXPECT_EQ(GetServices().program.dataChanged, rowRefusalCounts);
+  }
+}
+
+}  // namespace
+}  // namespace kpt::r211
