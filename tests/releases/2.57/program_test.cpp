@@ -1,0 +1,89 @@
+// Release 2.57 as a whole, beside release 2.73.
+#include <gmock/gmock.h>
+
+#include "pages/k7150/product.h"
+#include "releases/2.57/fields.h"
+#include "releases/2.57/product.h"
+#include "support/program/program_driver.h"
+
+namespace kpt::r257 {
+namespace {
+
+using test::ProgramDriver;
+using test::Validation;
+
+sim::Contents DemoRadio(const std::string& program) { return sim::LoadContents(RADIOS "/" + program + ".txt"); }
+
+// What the pages show of a field; of a table, how many rows it has.
+std::vector<std::string> Shown(const FI_BASE& field) {
+  if (field.GetKind() == FieldKind::Table) return {std::to_string(field.GetNumberDisplayed())};
+  std::vector<std::string> texts;
+  for (const int element : Indexes(field.GetElementCount())) {
+    if (field.IsShown(element)) texts.push_back(field.GetText(element));
+  }
+  return texts;
+}
+
+TEST(Program257, TheDemoRadiosAreValidAndAreProgrammedAsTheyWereRead) {
+  for (const auto& [name, product] : {std::pair{"kpt7150c-257", MakeProduct()}, {"kpt7150c", k7150::MakeProduct()}}) {
+    ProgramDriver program(product);
+    program.radio = sim::Radio(DemoRadio(name));
+    program.LogIn();
+    for (const int database : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << name << ", database " << database);
+      program.Fields()[databaseToProgram].SetValue(database);
+      program.Fields()[databaseToProgramField].SetValue(database);
+      ASSERT_TRUE(program.ReadRadio()) << program.Screen();
+      EXPECT_EQ(program.Fields()[ownIndNum].GetValue(), database == 1 ? 215 : 35);
+      ASSERT_TRUE(program.ProgramRadio(Validation::Run)) << program.Screen();
+      EXPECT_EQ(program.radio.Writes().back().database, database);
+      EXPECT_EQ(sim::FormatContents(program.radio.GetContents()), sim::FormatContents(DemoRadio(name)));
+    }
+  }
+}
+
+TEST(Program257, ItsFileLoadsInTheLaterReleaseWithTheSameValues) {
+  ProgramDriver earlier(MakeProduct());
+  earlier.radio = sim::Radio(DemoRadio("kpt7150c-257"));
+  earlier.LogIn();
+  ASSERT_TRUE(earlier.ReadRadio());
+  earlier.Fields()[handsFreeInterface].SetValueByStr("Enabled");
+  earlier.Fields()[radioIsADesp].SetValueByStr("Enabled");
+  earlier.Fields()[radioMessageLanguage].SetValueByStr("French");
+  ASSERT_TRUE(earlier.SaveAs("one.dat"));
+
+  ProgramDriver later(k7150::MakeProduct());
+  later.host.directory.Write("one.dat", earlier.host.directory.Read("one.dat"));
+  later.LogIn();
+  ASSERT_TRUE(later.Load("one.dat")) << later.Screen();
+
+  // No file holds what the radio itself keeps.
+  const FieldId notCompared[] = {configuration, manfCode, modelCode, esn, chassisSrlNum, handsFreeInterface};
+  for (const auto& field : earlier.Fields().GetItems()) {
+    if (std::ranges::count(notCompared, field->GetId()) > 0) continue;
+    EXPECT_EQ(Shown(later.Fields()[field->GetId()]), Shown(*field)) << field->GetId().identifier;
+  }
+  EXPECT_TRUE(later.Fields()[handsfreeInterface].IsOn());
+
+  ASSERT_TRUE(earlier.Load("one.dat"));
+  ASSERT_TRUE(earlier.SaveAs("two.dat"));
+  EXPECT_EQ(earlier.host.directory.Read("two.dat"), earlier.host.directory.Read("one.dat"));
+
+  ASSERT_TRUE(later.SaveAs("new.dat"));
+  earlier.host.directory.Write("new.dat", later.host.directory.Read("new.dat"));
+  EXPECT_FALSE(earlier.Load("new.dat"));
+  EXPECT_THAT(earlier.Message(), testing::StartsWith("ERROR! File does Not match this product"));
+}
+
+TEST(Program257, AReplyThatFillsTheBufferIsRefused) {
+  sim::Contents contents = DemoRadio("kpt7150c-257");
+  contents.databases.front()[133] = sim::Bytes(2048, 0x0F);
+  ProgramDriver program(MakeProduct());
+  program.radio = sim::Radio(contents);
+  program.LogIn();
+  EXPECT_FALSE(program.ReadRadio());
+  EXPECT_THAT(program.Message(), testing::HasSubstr("C08. Record too long for the destination buffer."));
+}
+
+}  // namespace
+}  // namespace kpt::r257
