@@ -4,7 +4,6 @@
 #include <set>
 
 #include "database/ri_file.h"
-#include "fields/field_widget.h"
 #include "pages/k7150/product.h"
 #include "releases/2.11/fields.h"
 #include "releases/2.11/product.h"
@@ -105,6 +104,13 @@ TEST_F(Program, SavesFilesThatTheLaterReleasesLoadWithTheSameValues) {
       }
     }
   }
+}
+
+TEST_F(Program, ShowsEachGroupOnTheLineOfItsLabel) {
+  Fields()[ownGpAdr_ident].SetValue(4321, 3);
+  Fields()[ANNownGpNumFour].SetValue("70093");
+  OpenPage("Unit - Identity");
+  EXPECT_THAT(Screen(), testing::ContainsRegex("Own Group Address 4[^\n]*4321[^\n]*70093"));
 }
 
 TEST_F(Program, HasWiderComboBoxesAndItsOwnHeapWarning) {
