@@ -1,0 +1,24 @@
+#include "family/programs.h"
+
+#include "pages/k7150/product.h"
+#include "releases/2.11/product.h"
+#include "releases/2.57/product.h"
+
+namespace kpt::family {
+namespace {
+
+constexpr Program Table[] = {
+    {"kpt7150c", k7150::MakeProduct},
+    {"kpt7150c-257", r257::MakeProduct},
+    {"kpt7150c-211", r211::MakeProduct},
+};
+
+}  // namespace
+
+std::string Program::Executable() const { return PROGRAM_DIRECTORY "/" + std::string(name); }
+
+std::string Program::DemoRadioFile() const { return RADIO_DIRECTORY "/" + std::string(name) + ".txt"; }
+
+std::span<const Program> Programs() { return Table; }
+
+}  // namespace kpt::family
