@@ -1,3 +1,4 @@
+#include "pages/k7150/forms/forms.h"
 #include "pages/k7150/k7150_test.h"
 
 namespace kpt::k7150 {
@@ -29,6 +30,26 @@ TEST_F(Specifications, BandDataDecideARadioTypeThatIsInDoubt) {
   for (const auto& [code, split, version, type] : cases) {
     Unpack({{128, code}, {122, split}}, version);
     EXPECT_EQ(db[radioType].GetValue(), type) << code << ", " << split;
+  }
+}
+
+TEST_F(Specifications, ValidationFindsFrequenciesLeftOffTheRasterByANewRadioType) {
+  AddRows(convChan, 2);
+  AddRows(trunkChanBlk, 2);
+  const std::tuple<PageForm, NumberId, std::string> cases[] = {
+      {WN_UNIT_CONVENTIONAL_CHANNELS(), convChan_rxFreq, "RX"},
+      {WN_UNIT_CONVENTIONAL_CHANNELS(), convChan_txFreq, "TX"},
+      {WN_NETWORK_TRUNKED_CHANNEL_BLOCKS(), trunkChanBlk_rxFreq, "RX"},
+      {WN_NETWORK_TRUNKED_CHANNEL_BLOCKS(), trunkChanBlk_txFreq, "TX"},
+  };
+  for (const auto& [page, frequency, side] : cases) {
+    db[radioType].SetValue(42);
+    db[frequency].SetValue(855'006'250, 1);
+    EXPECT_EQ(page.check(db), Verdict::Accept);
+    db[radioType].SetValue(40);
+    EXPECT_EQ(page.check(db), Verdict::Refuse);
+    EXPECT_EQ(TakeMessages(), "ERROR! " + side + " Frequency must be a multiple of 12.5 KHz.");
+    db[frequency].SetValue(0, 1);
   }
 }
 

@@ -1,10 +1,11 @@
 #include "pages/k7150/fields.h"
 #include "pages/k7150/forms/forms.h"
+#include "pages/k7150/rules/conventional_channels.h"
 
 namespace kpt::k7150 {
 
 PageForm WN_UNIT_CONVENTIONAL_CHANNELS() {
-  PageForm page{.title = "Unit - Conventional Channels", .level = 2};
+  PageForm page{.title = "Unit - Conventional Channels", .level = 2, .check = CheckConventionalChannelsPage};
   page.elements = {
       Row(hookswitchMon, {.line = 1, .label = {"Hookswitch Monitor", 4}, .level = 2, .column = 40, .help = 34}),
       Row(txInhibitOnBusy, {.line = 2, .label = {"Tx Inhibit On Busy", 4}, .level = 2, .column = 40, .help = 35}),

@@ -1,10 +1,11 @@
 #include "pages/k7150/fields.h"
 #include "pages/k7150/forms/forms.h"
+#include "pages/k7150/rules/trunked_channel_blocks.h"
 
 namespace kpt::k7150 {
 
 PageForm WN_NETWORK_TRUNKED_CHANNEL_BLOCKS() {
-  PageForm page{.title = "Network - Trunked Channel Blocks", .level = 4};
+  PageForm page{.title = "Network - Trunked Channel Blocks", .level = 4, .check = CheckTrunkedChannelBlocksPage};
   page.elements = {
       Label({.line = 1,
              .column = 2,

@@ -17,6 +17,8 @@ Verdict FrequencyChanged(FI_LIST& db, FieldEvent event, Direction direction, Num
 
 }  // namespace
 
+Verdict CheckConventionalChannelsPage(FI_LIST& db) { return CheckTableOnRaster(db, convChan_rxFreq, convChan_txFreq); }
+
 bool IsAccessNumberFree(FI_LIST& db) {
   std::set<std::int32_t> free;
   for (const int number : Indexes(FirstAccessNumber, db[convChan_accessNum].GetUpperBound() + 1)) free.insert(number);

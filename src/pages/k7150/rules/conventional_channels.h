@@ -8,6 +8,8 @@ namespace kpt::k7150 {
 
 inline constexpr int FirstAccessNumber = 101;
 
+Verdict CheckConventionalChannelsPage(FI_LIST& db);
+
 bool IsAccessNumberFree(FI_LIST& db);
 std::int32_t ConvChanAccessNumDefault(FI_LIST& db);
 std::int32_t ConvChanAccessNumMax(FI_LIST& db);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "database/item_map.h"
+#include "fields/common_rules.h"
 #include "pages/k7150/rules/rule_traits.h"
 #include "platform/text.h"
 
@@ -56,6 +57,17 @@ Verdict CheckChannelFrequency(FI_LIST& db, Direction direction, std::int32_t fre
   if (raster == Raster::CoarseOffset && frequency != 0 &&
       (frequency < info.lowestOffsetFrequency || frequency > info.highestOffsetFrequency)) {
     db.PostFieldError("WARNING! The entered frequency is out of range for this radio type");
+  }
+  return Verdict::Accept;
+}
+
+Verdict CheckTableOnRaster(FI_LIST& db, NumberId receive, NumberId transmit) {
+  const Raster raster = GetRadioType(db).raster;
+  for (const int row : db[receive].GetTable()->Rows()) {
+    if (CheckRaster(db, raster, Direction::Receive, db[receive].GetValue(row)) == Verdict::Refuse ||
+        CheckRaster(db, raster, Direction::Transmit, db[transmit].GetValue(row)) == Verdict::Refuse) {
+      return Verdict::Refuse;
+    }
   }
   return Verdict::Accept;
 }

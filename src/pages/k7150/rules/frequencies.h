@@ -5,6 +5,7 @@
 
 #include "database/ri_item.h"
 #include "fields/callbacks.h"
+#include "fields/field_id.h"
 #include "pages/k7150/rules/radio_type.h"
 
 namespace kpt::k7150 {
@@ -20,6 +21,8 @@ std::int32_t Saturated(std::int64_t number);
 Verdict CheckRaster(FI_LIST& db, Raster raster, Direction direction, std::int32_t frequency);
 // The same with the radio type's raster; also warns of a frequency for which the type is not made.
 Verdict CheckChannelFrequency(FI_LIST& db, Direction direction, std::int32_t frequency);
+// For a page's validation: every row of a table, whose frequencies may have been entered for another radio type.
+Verdict CheckTableOnRaster(FI_LIST& db, NumberId receive, NumberId transmit);
 
 // The step in which a radio with the fine raster counts a frequency and the spacing of the channels above it.
 int GetFineStep(std::int32_t frequency, std::int32_t spacing = 0);

@@ -58,6 +58,8 @@ void MoveNextStart(FI_LIST& db, std::int32_t stop) {
 
 }  // namespace
 
+Verdict CheckTrunkedChannelBlocksPage(FI_LIST& db) { return CheckTableOnRaster(db, trunkChanBlk_rxFreq, trunkChanBlk_txFreq); }
+
 std::int32_t GetFirstBlockStartChannel(FI_LIST& db) { return db[trunkChanBlk_chanStart].GetValue(0); }
 
 std::int32_t GetLastBlockStopChannel(FI_LIST& db) {

@@ -9,6 +9,8 @@ namespace kpt::k7150 {
 inline constexpr std::int32_t FirstChannel = 1;
 inline constexpr std::int32_t LastChannel = 1023;
 
+Verdict CheckTrunkedChannelBlocksPage(FI_LIST& db);
+
 std::int32_t GetFirstBlockStartChannel(FI_LIST& db);
 std::int32_t GetLastBlockStopChannel(FI_LIST& db);
 
