@@ -100,6 +100,20 @@ TEST_F(UnitIdentity, UnderAnnTheFleetsComeFromTheOwnNumbers) {
   EXPECT_EQ(db[numRngForGpCallsHighVal].GetValue(), 910);
 }
 
+TEST_F(UnitIdentity, UnderAnnThePrimeNumbersLieInTheFleetOfTheOwnNumber) {
+  ChooseAnn();
+  Type(ANNownIndNum, "731250");
+  EXPECT_EQ(Type(primeDespNum, "25"), "ERROR! Out of bounds - 25 is less than 200");
+  EXPECT_EQ(Type(primeDespNum, "205"), "");
+  EXPECT_EQ(Type(primeEmergAdrNumber, "899"), "");
+  EXPECT_EQ(Packed(13), "03 27");
+  EXPECT_EQ(Packed(15), "03 05 DD");
+
+  Unpack({});
+  EXPECT_EQ(db[primeDespNum].GetValue(), 205);
+  EXPECT_EQ(db[primeEmergAdrNumber].GetValue(), 899);
+}
+
 TEST_F(UnitIdentity, AnnNumberMustBeOfTheRightPartyOrNone) {
   ChooseAnn();
   EXPECT_THAT(Type(ANNownIndNum, "731905"), testing::HasSubstr("is a number of a group."));

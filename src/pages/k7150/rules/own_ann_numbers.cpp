@@ -69,6 +69,8 @@ Fleet OwnFleet(FI_LIST& db, Party party) {
   return number ? Fleet{party, number->GetBaseIdent(), number->GetHighestInFleetNumber()} : Fleet{party};
 }
 
+int OwnFleetPrefix(FI_LIST& db) { return UsesAnn(db) ? GetOwnIndAnnPrefix(db) : GetOwnPrefix(db); }
+
 bool HasOwnFleet(FI_LIST& db, Party party) {
   if (UsesAnn(db)) return OwnAnnNumber(db, party).has_value();
   return party == Party::Individual || db[ftGpNum].GetValue() != 0;

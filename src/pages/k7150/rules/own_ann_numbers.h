@@ -31,6 +31,7 @@ int GetOwnIndAnnPrefix(FI_LIST& db);
 
 // The fleet that the radio is given. Under ANN it is that of the own number, and all 0 unless that is valid.
 Fleet OwnFleet(FI_LIST& db, Party party);
+int OwnFleetPrefix(FI_LIST& db);
 bool HasOwnFleet(FI_LIST& db, Party party);
 
 // What to tell the user about a text that is no valid number. It is empty for the one fault that has no message.

@@ -70,7 +70,7 @@ std::int32_t HighGpNumInFtMax(FI_LIST& db) {
 }
 
 void FtNumPrefPack(const Conversion& c) {
-  c.item.Append(UsesAnn(c.db) ? GetOwnIndAnnPrefix(c.db) : GetOwnPrefix(c.db));
+  c.item.Append(OwnFleetPrefix(c.db));
 }
 
 void FtNumPrefUnpack(const Conversion& c) { c.db[ftNumPref].SetValue(c.item.GetData(0) + LowestNumberPrefix); }

@@ -30,6 +30,11 @@ TimeRange RangeOf(FI_LIST& db, NumberId limit) {
   return {InMinutes.min, InMinutes.max, seconds < InMinutes.min ? 1 : InMinutes.step};
 }
 
+// Under ANN the fleet's own fields are locked and may be stale: the prime numbers are those of the own number's fleet.
+Fleet OwnIndividuals(FI_LIST& db) { return OwnFleet(db, Party::Individual); }
+
+int IdentOf(FI_LIST& db, std::int32_t number) { return OwnIndividuals(db).EndingAt(number).IdentOf(number); }
+
 }  // namespace
 
 void EnableOwnFleetParametersPage(FI_LIST& db) {
@@ -58,16 +63,12 @@ Verdict PrimeEmergAdrNumberChanged(FI_LIST& db, FieldEvent event) {
   return Verdict::Accept;
 }
 
-std::int32_t PrimeDespNumMin(FI_LIST& db) {
-  return NumberedFleet(db, Party::Individual).MinFor(db[primeDespNum].GetValue());
-}
+std::int32_t PrimeDespNumMin(FI_LIST& db) { return OwnIndividuals(db).MinFor(db[primeDespNum].GetValue()); }
+std::int32_t PrimeDespNumMax(FI_LIST& db) { return OwnIndividuals(db).MaxFor(db[primeDespNum].GetValue()); }
 
-std::int32_t PrimeDespNumMax(FI_LIST& db) {
-  return NumberedFleet(db, Party::Individual).MaxFor(db[primeDespNum].GetValue());
-}
+std::int32_t PrimeEmergAdrNumberMin(FI_LIST& db) { return OwnIndividuals(db).MinFor(db[primeEmergAdrNumber].GetValue()); }
+std::int32_t PrimeEmergAdrNumberMax(FI_LIST& db) { return OwnIndividuals(db).MaxFor(db[primeEmergAdrNumber].GetValue()); }
 
-std::int32_t PrimeEmergAdrNumberMin(FI_LIST& db) { return EmergencyAddress.NumberMin(db); }
-std::int32_t PrimeEmergAdrNumberMax(FI_LIST& db) { return EmergencyAddress.NumberMax(db); }
 std::int32_t PrimeEmergAdrIdentMin(FI_LIST& db) { return EmergencyAddress.IdentMin(db); }
 std::int32_t DefCallTimeLimitMin(FI_LIST& db) { return RangeOf(db, defCallTimeLimit).min; }
 std::int32_t DefCallTimeLimitMax(FI_LIST& db) { return RangeOf(db, defCallTimeLimit).max; }
@@ -78,7 +79,7 @@ std::int32_t DefEmergCallTimeLimitStep(FI_LIST& db) { return RangeOf(db, defEmer
 
 void PrimeDespNumPack(const Conversion& c) {
   const std::int32_t number = c.db[primeDespNum].GetValue();
-  PackIdent(c.item, number == 0 ? 0 : NumberedFleet(c.db, Party::Individual).EndingAt(number).IdentOf(number));
+  PackIdent(c.item, number == 0 ? 0 : IdentOf(c.db, number));
 }
 
 void PrimeDespNumUnpack(const Conversion& c) {
@@ -86,7 +87,11 @@ void PrimeDespNumUnpack(const Conversion& c) {
   c.db[primeDespNum].SetValue(ident == 0 ? 0 : NumberedFleet(c.db, Party::Individual).NumberOf(ident));
 }
 
-void PrimeEmergAdrNumberPack(const Conversion& c) { PackAddress(c.item, EmergencyAddress.Get(c.db)); }
+void PrimeEmergAdrNumberPack(const Conversion& c) {
+  const std::int32_t number = c.db[primeEmergAdrNumber].GetValue();
+  PackAddress(c.item, number == 0 ? EmergencyAddress.Get(c.db) : Address{OwnFleetPrefix(c.db), IdentOf(c.db, number)});
+}
+
 void PrimeEmergAdrNumberUnpack(const Conversion& c) { EmergencyAddress.Set(c.db, UnpackAddress(c.item)); }
 
 void DiallingSchemePack(const Conversion& c) {
