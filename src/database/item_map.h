@@ -10,6 +10,7 @@
 #include "database/version.h"
 #include "fields/callbacks.h"
 #include "fields/field_id.h"
+#include "fields/indexes.h"
 #include "fields/row_list.h"
 
 namespace kpt {
@@ -27,6 +28,9 @@ struct Conversion {
 };
 
 using Converter = std::function<void(const Conversion& c)>;
+
+// The rows of a table for which the item holds a whole record, as far as the table has room.
+Indexes WholeRecords(const Conversion& c, TableId table, int recordSize);
 
 // Thrown by a packer when the radio cannot be given the data. The text is for the user.
 class PackRefused : public std::runtime_error {

@@ -4,12 +4,10 @@
 
 #include "fields/common_rules.h"
 #include "pages/k7150/fields.h"
+#include "pages/k7150/rules/network_identity.h"
 
 namespace kpt::k7150 {
 namespace {
-
-constexpr int NationalBits = 9;
-constexpr int RegionalBits = 4;
 
 constexpr int AuthorisationSize = 2;
 constexpr int CodeMask = 0x1FFF;
@@ -28,14 +26,7 @@ constexpr int ValueSize = 2;
 // A length read from a radio can be anything.
 std::int32_t HighestIn(int bits) { return static_cast<std::int32_t>((1U << std::clamp(bits, 0, 31)) - 1); }
 
-// The bits of a system identity code that tell the sites of one network apart.
-int SiteBits(FI_LIST& db) { return db[ntType].GetValueText() == "National" ? NationalBits : RegionalBits; }
-
 std::string_view CurrentType(FI_LIST& db) { return db[acqAuthrn_type].GetValueText(db[acqAuthrn].GetCurrentRow()); }
-
-Indexes WholeRecords(const Conversion& c, TableId table, int recordSize) {
-  return Indexes(std::min(c.item.GetSize() / recordSize, c.db[table].GetMaxRows()));
-}
 
 }  // namespace
 
@@ -55,10 +46,10 @@ Verdict AcqAuthrnTypeCheck(FI_LIST& db) {
 
 std::int32_t AcqAuthrnCodeMax(FI_LIST& db) {
   if (CurrentType(db) == "Zone") return HomeZoneMax(db);
-  return HighestIn(CurrentType(db) == "Area" ? db[areaFldLen].GetValue() : SiteBits(db));
+  return HighestIn(CurrentType(db) == "Area" ? db[areaFldLen].GetValue() : GetNetworkFieldLengthMax(db));
 }
 
-std::int32_t NddPrefDataFldLenMax(FI_LIST& db) { return SiteBits(db); }
+std::int32_t NddPrefDataFldLenMax(FI_LIST& db) { return GetNetworkFieldLengthMax(db); }
 std::int32_t NddPrefDataValueMax(FI_LIST& db) { return HighestIn(CurrentValue(db, nddPrefData_fldLen)); }
 std::int32_t HomeZoneMax(FI_LIST& db) { return HighestIn(db[zoneFldLen].GetValue()); }
 

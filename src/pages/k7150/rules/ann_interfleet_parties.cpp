@@ -1,7 +1,5 @@
 #include "pages/k7150/rules/ann_interfleet_parties.h"
 
-#include <algorithm>
-
 #include "fields/fi_list.h"
 #include "pages/k7150/rules/own_ann_numbers.h"
 
@@ -46,7 +44,7 @@ void PackAnnInterfleetCallStrings(const Conversion& c) {
 
 void UnpackAnnInterfleetCallStrings(const Conversion& c) {
   int rows = 0;
-  for (const int row : Indexes(std::min(c.item.GetSize() / EntrySize, Entries))) {
+  for (const int row : WholeRecords(c, annInterfltCallStrs, EntrySize)) {
     const std::string text = UnpackAnnCallString(c.item.GetNumberAt(row * EntrySize, EntrySize));
     c.db[annInterfltCallStrs_annCallStr].SetValue(text, row);
     if (!text.empty()) rows = row + 1;

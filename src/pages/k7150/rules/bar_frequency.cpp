@@ -44,8 +44,8 @@ Verdict BarFrequencyChanged(FI_LIST& db, FieldEvent event) {
 void BarFrequencyPack(const Conversion& c) {
   if (!MaySetBar(c.db)) return;
   const std::int32_t bar = IsBarred(c.db) ? c.db[barFrequency].GetValue() : 0;
-  int flags = c.db[accessConvenchannel].GetValue() << ConventionalAccessBit | c.db[barAccess].GetValue()
-                                                                                  << BarAccessBit;
+  int flags = c.db[barAccess].GetValue() << BarAccessBit;
+  flags |= c.db[accessConvenchannel].GetValue() << ConventionalAccessBit;
   for (const int i : {0, 1}) {
     const int count = bar / GetSteps(c.db)[i];
     c.item.Append(count, 2);

@@ -1,7 +1,5 @@
 #include "pages/k7150/rules/hunt_parameters.h"
 
-#include <algorithm>
-
 #include "fields/common_rules.h"
 #include "pages/k7150/fields.h"
 #include "pages/k7150/rules/frequencies.h"
@@ -21,11 +19,6 @@ constexpr int TimesharedBit = 15;
 constexpr int ChannelMask = (1 << TimesharedBit) - 1;
 
 int GetChannelAt(RI_ITEM& item, int index) { return static_cast<int>(item.GetNumberAt(index, ChannelBytes)); }
-
-// The whole records of the item for which the table has room.
-int CountRecords(const Conversion& c, TableId table, int recordSize) {
-  return std::min(c.item.GetSize() / recordSize, c.db[table].GetMaxRows());
-}
 
 }  // namespace
 
@@ -90,14 +83,14 @@ void NormHuntChanChanItem21Pack(const Conversion& c) {
 }
 
 void NormHuntChanChanUnpack(const Conversion& c) {
-  int row = 0;
-  for (; row < CountRecords(c, normHuntChan, ChannelBytes); ++row) {
+  c.db[normHuntChan].SetRowCount(0);
+  for (const int row : WholeRecords(c, normHuntChan, ChannelBytes)) {
     const int entry = GetChannelAt(c.item, row * ChannelBytes);
     if (entry == 0) break;
     c.db[normHuntChan_chan].SetValue(entry & ChannelMask, row);
     c.db[normHuntChan_cont].SetValue(entry >> TimesharedBit, row);
+    c.db[normHuntChan].SetRowCount(row + 1);
   }
-  c.db[normHuntChan].SetRowCount(row);
 }
 
 void NormHuntChanChanItem22Pack(const Conversion& c) { c.item.Append(c.db[normHuntChan].GetRowCount()); }
@@ -111,15 +104,15 @@ void NonApplChanNumFromPack(const Conversion& c) {
 }
 
 void NonApplChanNumFromUnpack(const Conversion& c) {
-  int row = 0;
-  for (; row < CountRecords(c, nonApplChanNum, BlockBytes); ++row) {
+  c.db[nonApplChanNum].SetRowCount(0);
+  for (const int row : WholeRecords(c, nonApplChanNum, BlockBytes)) {
     const int from = GetChannelAt(c.item, row * BlockBytes);
     const int to = GetChannelAt(c.item, row * BlockBytes + ChannelBytes);
     if (from == 0 || to == 0) break;
     c.db[nonApplChanNum_from].SetValue(from, row);
     c.db[nonApplChanNum_to].SetValue(to, row);
+    c.db[nonApplChanNum].SetRowCount(row + 1);
   }
-  c.db[nonApplChanNum].SetRowCount(row);
 }
 
 }  // namespace kpt::k7150
