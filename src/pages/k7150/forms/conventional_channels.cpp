@@ -1,6 +1,7 @@
+#include "pages/k7150/rules/conventional_channels.h"
+
 #include "pages/k7150/fields.h"
 #include "pages/k7150/forms/forms.h"
-#include "pages/k7150/rules/conventional_channels.h"
 
 namespace kpt::k7150 {
 

@@ -69,9 +69,7 @@ std::int32_t HighGpNumInFtMax(FI_LIST& db) {
   return HasGroupFleet(db) ? NumberedFleet(db, Party::Group).Limit(GetDiallingSchemeCode(db)) : 0;
 }
 
-void FtNumPrefPack(const Conversion& c) {
-  c.item.Append(OwnFleetPrefix(c.db));
-}
+void FtNumPrefPack(const Conversion& c) { c.item.Append(OwnFleetPrefix(c.db)); }
 
 void FtNumPrefUnpack(const Conversion& c) { c.db[ftNumPref].SetValue(c.item.GetData(0) + LowestNumberPrefix); }
 

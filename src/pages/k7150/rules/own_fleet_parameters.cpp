@@ -66,8 +66,12 @@ Verdict PrimeEmergAdrNumberChanged(FI_LIST& db, FieldEvent event) {
 std::int32_t PrimeDespNumMin(FI_LIST& db) { return OwnIndividuals(db).MinFor(db[primeDespNum].GetValue()); }
 std::int32_t PrimeDespNumMax(FI_LIST& db) { return OwnIndividuals(db).MaxFor(db[primeDespNum].GetValue()); }
 
-std::int32_t PrimeEmergAdrNumberMin(FI_LIST& db) { return OwnIndividuals(db).MinFor(db[primeEmergAdrNumber].GetValue()); }
-std::int32_t PrimeEmergAdrNumberMax(FI_LIST& db) { return OwnIndividuals(db).MaxFor(db[primeEmergAdrNumber].GetValue()); }
+std::int32_t PrimeEmergAdrNumberMin(FI_LIST& db) {
+  return OwnIndividuals(db).MinFor(db[primeEmergAdrNumber].GetValue());
+}
+std::int32_t PrimeEmergAdrNumberMax(FI_LIST& db) {
+  return OwnIndividuals(db).MaxFor(db[primeEmergAdrNumber].GetValue());
+}
 
 std::int32_t PrimeEmergAdrIdentMin(FI_LIST& db) { return EmergencyAddress.IdentMin(db); }
 std::int32_t DefCallTimeLimitMin(FI_LIST& db) { return RangeOf(db, defCallTimeLimit).min; }

@@ -58,7 +58,9 @@ void MoveNextStart(FI_LIST& db, std::int32_t stop) {
 
 }  // namespace
 
-Verdict CheckTrunkedChannelBlocksPage(FI_LIST& db) { return CheckTableOnRaster(db, trunkChanBlk_rxFreq, trunkChanBlk_txFreq); }
+Verdict CheckTrunkedChannelBlocksPage(FI_LIST& db) {
+  return CheckTableOnRaster(db, trunkChanBlk_rxFreq, trunkChanBlk_txFreq);
+}
 
 std::int32_t GetFirstBlockStartChannel(FI_LIST& db) { return db[trunkChanBlk_chanStart].GetValue(0); }
 
