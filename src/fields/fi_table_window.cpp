@@ -15,9 +15,11 @@ FI_TABLE_WINDOW::FI_TABLE_WINDOW(const FI_TABLE& table, const TableLayout& layou
 
 void FI_TABLE_WINDOW::AppendLine() {
   const int row = static_cast<int>(lines_.size());
+  const std::size_t earlierObjects = Children().size();
   std::vector<FieldRow>& line = lines_.emplace_back();
   line.reserve(columns_.size());
   for (const Column& column : columns_) line.emplace_back(*this, *column.item, column.layout, row, fieldHandler_);
+  WidenFields(std::span(Children()).subspan(earlierObjects), Viewport().width);
 }
 
 void FI_TABLE_WINDOW::Follow() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,15 +37,17 @@ class FieldWidget {
 
   // Shows the element as it now is, in place of anything typed.
   virtual void Follow();
+  virtual std::string GetShownText() const = 0;
   bool IsEdited() const { return GetShownText() != GetStoredText(); }
   // Hands what is shown to the item and its rules.
   virtual Verdict Enter(FieldEvent event) { return GetItem().Enter(GetElement(), event, GetShownText()); }
+  // A widget is made just wide enough for its values, and grows to this where its line has the room.
+  virtual int GetFullWidth() const { return object_.Area().width; }
 
  protected:
   FieldWidget(kit::Object& object, const Binding& binding) : object_(object), binding_(binding) {}
 
  private:
-  virtual std::string GetShownText() const = 0;
   virtual void ShowText(std::string_view text) = 0;
 
   std::string GetStoredText() const;
@@ -51,5 +55,9 @@ class FieldWidget {
   kit::Object& object_;
   Binding binding_;
 };
+
+// Gives the field widgets among these objects as much of their full width as leaves a blank before the next object and
+// before the window's edge.
+void WidenFields(std::span<const std::unique_ptr<kit::Object>> objects, int windowWidth);
 
 }  // namespace kpt

@@ -28,6 +28,7 @@ void FormView::Build(const PageForm& form) {
       rows_.emplace_back(page_, item, std::get<RowLayout>(element.layout), 0, handler_);
     }
   }
+  WidenFields(page_.Children(), page_.Viewport().width);
   if (!complete_) services_.messages.Report("HeapAllocationError - not all rows could be made");
 }
 

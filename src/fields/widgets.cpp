@@ -9,6 +9,8 @@ namespace {
 
 constexpr int CursorCell = 1;
 constexpr int ChoiceFrame = 2;  // The ends of a button, or a blank and the arrow.
+constexpr int FullChoiceMargin = 5;
+constexpr int FullTextMargin = 3;
 
 const FI_CHOICE& AsChoice(const FI_BASE& item) { return dynamic_cast<const FI_CHOICE&>(item); }
 int MaxLength(const FI_BASE& item) { return dynamic_cast<const FI_STRING&>(item).GetMaxLength(); }
@@ -19,12 +21,10 @@ int ChoiceWidth(const FI_BASE& item) {
   return width + ChoiceFrame;
 }
 
-int ComboWidth(const FI_BASE& item) { return ChoiceWidth(item) + item.GetList().GetManners().comboPadding; }
-
 }  // namespace
 
 FI_ENUM_WIDGET::FI_ENUM_WIDGET(const Binding& binding, kit::Point at)
-    : WidgetOf(binding, at.x, at.y, ComboWidth(binding.item), std::vector<std::string>()) {}
+    : WidgetOf(binding, at.x, at.y, ChoiceWidth(binding.item), std::vector<std::string>()) {}
 
 void FI_ENUM_WIDGET::Follow() {
   const bool shown = GetItem().IsShown(GetElement());
@@ -39,6 +39,10 @@ Verdict FI_ENUM_WIDGET::Enter(FieldEvent event) {
   return FieldWidget::Enter(event == FieldEvent::Leave ? event : FieldEvent::Chosen);
 }
 
+int FI_ENUM_WIDGET::GetFullWidth() const {
+  return AsChoice(GetItem()).GetWidth() + FullChoiceMargin + GetItem().GetList().GetManners().comboPadding;
+}
+
 FI_BUTT_WIDGET::FI_BUTT_WIDGET(const Binding& binding, kit::Point at)
     : WidgetOf(binding, at.x, at.y, ChoiceWidth(binding.item), "") {}
 
@@ -47,8 +51,12 @@ Verdict FI_BUTT_WIDGET::Enter(FieldEvent event) {
   return dynamic_cast<FI_BUTT&>(GetItem()).Press(GetElement());
 }
 
+int FI_BUTT_WIDGET::GetFullWidth() const { return AsChoice(GetItem()).GetWidth() + FullChoiceMargin; }
+
 FI_STRING_WIDGET::FI_STRING_WIDGET(const Binding& binding, kit::Point at, int width)
     : WidgetOf(binding, at.x, at.y, std::max(width, MaxLength(binding.item)) + CursorCell, MaxLength(binding.item)) {}
+
+int FI_STRING_WIDGET::GetFullWidth() const { return MaxLength(GetItem()) + FullTextMargin; }
 
 FI_INTEGER_WIDGET::FI_INTEGER_WIDGET(const Binding& binding, kit::Point at, int width)
     : WidgetOf(binding, at.x, at.y, width + CursorCell, width + CursorCell) {}

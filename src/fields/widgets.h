@@ -13,13 +13,15 @@ namespace kpt {
 // Makes one of the kit's objects the editor of a field.
 template <class Editor>
 class WidgetOf : public Editor, public FieldWidget {
+ public:
+  std::string GetShownText() const final { return Editor::Text(); }
+
  protected:
   template <class... Arguments>
   explicit WidgetOf(const Binding& binding, Arguments&&... arguments)
       : Editor(std::forward<Arguments>(arguments)...), FieldWidget(*this, binding) {}
 
  private:
-  std::string GetShownText() const final { return Editor::Text(); }
   void ShowText(std::string_view text) final { Editor::SetText(text); }
 };
 
@@ -29,6 +31,7 @@ class FI_ENUM_WIDGET final : public WidgetOf<kit::ComboBox> {
 
   void Follow() override;
   Verdict Enter(FieldEvent event) override;
+  int GetFullWidth() const override;
 };
 
 class FI_BUTT_WIDGET final : public WidgetOf<kit::Button> {
@@ -36,12 +39,15 @@ class FI_BUTT_WIDGET final : public WidgetOf<kit::Button> {
   FI_BUTT_WIDGET(const Binding& binding, kit::Point at);
 
   Verdict Enter(FieldEvent event) override;
+  int GetFullWidth() const override;
 };
 
 // Takes only what a radio can store and show: printable ASCII.
 class FI_STRING_WIDGET final : public WidgetOf<kit::TextField> {
  public:
   FI_STRING_WIDGET(const Binding& binding, kit::Point at, int width);
+
+  int GetFullWidth() const override;
 
  private:
   bool Accepts(char32_t character) const override { return character <= U'~'; }

@@ -115,7 +115,7 @@ TEST_F(Program, ShowsEachGroupOnTheLineOfItsLabel) {
 
 TEST_F(Program, HasWiderComboBoxesAndItsOwnHeapWarning) {
   OpenPage("Unit - Dialling Facilities");
-  EXPECT_EQ(TopWindow().Focused()->Area().width, 17);
+  EXPECT_EQ(TopWindow().Focused()->Area().width, 13 + 7);
   ClosePage();
   host.freeHeap = 3999;
   OpenPage("Unit - Economiser");
