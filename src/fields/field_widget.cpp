@@ -26,7 +26,8 @@ void WidenFields(std::span<const std::unique_ptr<kit::Object>> objects, int wind
     int next = windowWidth;
     for (const auto& other : objects) {
       const kit::Rect place = other->Area();
-      if (place.left > area.left && place.top <= area.top && area.top < place.Bottom()) next = std::min(next, place.left);
+      if (place.left > area.left && place.top <= area.top && area.top < place.Bottom())
+        next = std::min(next, place.left);
     }
     area.width = std::max(area.width, std::min(widget->GetFullWidth(), next - 1 - area.left));
     object->SetArea(area);

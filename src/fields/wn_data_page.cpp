@@ -41,7 +41,7 @@ kit::Reply WN_DATA_PAGE::Event(const kit::Event& event) {
     case EV_DELETE_ROW: RunOnCurrentWidget(&WN_DATA_PAGE::DeleteRow); break;
     case EV_INSERT_FIELD: RunOnCurrentWidget(&WN_DATA_PAGE::InsertField); break;
     case EV_DELETE_FIELD: RunOnCurrentWidget(&WN_DATA_PAGE::DeleteField); break;
-    case EV_PRINT: FinishEdit(); [[fallthrough]];
+    case EV_PRINT: return FinishEdit() ? WN_PAGE::Event(event) : kit::Reply::Handled;
     default: return WN_PAGE::Event(event);
   }
   return kit::Reply::Handled;
@@ -51,7 +51,9 @@ kit::Reply WN_DATA_PAGE::OnFieldEvent(FieldWidget& widget, kit::EventCode code) 
   if (!Active()) covered_ = &widget;
   if (code == kit::ev::Current) db_.SetFocusedField({&widget.GetItem(), widget.GetElement()});
   const bool uncovered = Active() && std::exchange(covered_, nullptr) == &widget;
-  if (uncovered || !MayRunRules() || !widget.GetObject().CanFocus()) {
+  // What is being typed waits for the other window to go.
+  if (uncovered || !Active()) return kit::Reply::Handled;
+  if (!MayRunRules() || !widget.GetObject().CanFocus()) {
     widget.Follow();
     return kit::Reply::Handled;
   }
@@ -62,7 +64,7 @@ kit::Reply WN_DATA_PAGE::OnFieldEvent(FieldWidget& widget, kit::EventCode code) 
 
 bool WN_DATA_PAGE::MayRunRules() const {
   const ProgramState& program = db_.GetProgram();
-  return Active() && !rulesHeld_ && !program.finalValidationActive && program.helpTransition == HelpTransition::None;
+  return !rulesHeld_ && !program.finalValidationActive && program.helpTransition == HelpTransition::None;
 }
 
 Verdict WN_DATA_PAGE::Enter(FieldWidget& widget, FieldEvent event) {
@@ -89,27 +91,32 @@ void WN_DATA_PAGE::FocusWithoutRules(FieldWidget& widget) {
   rulesHeld_ = false;
 }
 
-// A key drops what is being typed, as Esc does anywhere; the system menu keeps it.
+// The system menu enters what is being typed. A key drops it, as Esc does anywhere, and the question says so.
 void WN_DATA_PAGE::AskToClose(const kit::Event& request) {
   if (request.key == kit::Key{} && !FinishEdit()) return;
-  GetServices().windows.Add(std::make_unique<WN_YES_NO>(GetServices(), "Validation", "Perform Validation?",
-                                                        EV_CLOSE_VALIDATED, EV_CLOSE_UNVALIDATED));
-}
-
-void WN_DATA_PAGE::ValidateOnClose() {
-  const Outcome outcome = Validate();
-  if (outcome.verdict == Verdict::Accept) return PostClose();
-  view_.Follow();
-  if (outcome.culprit) FocusWithoutRules(*outcome.culprit);
-}
-
-Verdict WN_DATA_PAGE::ValidateForFinal() { return Validate().verdict; }
-
-WN_DATA_PAGE::Outcome WN_DATA_PAGE::Validate() {
-  for (FieldWidget* widget : view_.GetWidgets()) {
-    if (widget->GetItem().Validate(widget->GetElement()) == Verdict::Refuse) return {Verdict::Refuse, widget};
+  auto question = std::make_unique<WN_YES_NO>(GetServices(), "Validation", "Perform Validation?", EV_CLOSE_VALIDATED,
+                                              EV_CLOSE_UNVALIDATED);
+  if (FieldWidget* widget = GetCurrentWidget(); widget && widget->IsEdited()) {
+    question->AddRemark("Not entered: \"" + widget->GetShownText() + '"');
+    widget->Follow();
   }
-  return {form_.check ? form_.check(db_) : Verdict::Accept};
+  GetServices().windows.Add(std::move(question));
+}
+
+void WN_DATA_PAGE::ValidateOnClose() { Validate() == Verdict::Accept ? PostClose() : ShowCulprit(); }
+
+void WN_DATA_PAGE::ShowCulprit() {
+  if (FieldWidget* culprit = std::exchange(culprit_, nullptr)) FocusWithoutRules(*culprit);
+  view_.Follow();
+}
+
+Verdict WN_DATA_PAGE::Validate() {
+  for (FieldWidget* widget : view_.GetWidgets()) {
+    if (widget->GetItem().Validate(widget->GetElement()) == Verdict::Accept) continue;
+    culprit_ = widget;
+    return Verdict::Refuse;
+  }
+  return form_.check ? form_.check(db_) : Verdict::Accept;
 }
 
 }  // namespace kpt

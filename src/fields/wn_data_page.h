@@ -16,17 +16,14 @@ class WN_DATA_PAGE final : public WN_PAGE {
 
   // Checks every field, whether or not it can be edited, and then the page as a whole. The first fault ends that, and
   // its message is queued.
-  Verdict ValidateForFinal();
+  Verdict ValidateForFinal() { return Validate(); }
+  // Goes to the field that the last validation refused, if it was a field.
+  void ShowCulprit();
 
   kit::Reply Event(const kit::Event& event) override;
 
  private:
   using Command = void (WN_DATA_PAGE::*)(FI_BASE& item, int element);
-
-  struct Outcome {
-    Verdict verdict;
-    FieldWidget* culprit = nullptr;
-  };
 
   kit::Reply OnFieldEvent(FieldWidget& widget, kit::EventCode code);
   bool MayRunRules() const;
@@ -40,7 +37,7 @@ class WN_DATA_PAGE final : public WN_PAGE {
 
   void AskToClose(const kit::Event& request);
   void ValidateOnClose();
-  Outcome Validate();
+  Verdict Validate();
 
   void RunOnCurrentWidget(Command command);
   void InsertRow(FI_BASE& item, int element);
@@ -52,6 +49,7 @@ class WN_DATA_PAGE final : public WN_PAGE {
   PageForm form_;
   FormView view_;
   const FieldWidget* covered_ = nullptr;  // Had the focus when another window came over the page.
+  FieldWidget* culprit_ = nullptr;
   bool rulesHeld_ = false;
 };
 

@@ -14,12 +14,23 @@ const PageForm& FindPage(const Product& product, std::string_view title) {
   return *found;
 }
 
+// Most messages do not say which field they mean, so its page stands behind them.
+void ShowFault(Services& services, std::unique_ptr<WN_DATA_PAGE> faulty) {
+  WN_DATA_PAGE& page = services.windows.Add(std::move(faulty));
+  page.ShowCulprit();
+  services.windows.RunUntil([&] { return !services.program.messagePending; });
+  services.windows.Close(page);
+}
+
 }  // namespace
 
 Verdict RunFinalValidation(Services& services, const Product& product, FI_LIST& db) {
   services.program.finalValidationActive = true;
   const bool valid = std::ranges::all_of(product.finalValidation, [&](std::string_view title) {
-    return WN_DATA_PAGE(services, db, FindPage(product, title)).ValidateForFinal() == Verdict::Accept;
+    auto page = std::make_unique<WN_DATA_PAGE>(services, db, FindPage(product, title));
+    if (page->ValidateForFinal() == Verdict::Accept) return true;
+    ShowFault(services, std::move(page));
+    return false;
   });
   services.program.finalValidationActive = false;
   return valid ? Verdict::Accept : Verdict::Refuse;

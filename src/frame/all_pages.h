@@ -1,4 +1,4 @@
-// The commands that go through a product's pages without showing them.
+// The commands that go through a product's pages.
 #pragma once
 
 #include "frame/product.h"
@@ -6,7 +6,7 @@
 
 namespace kpt {
 
-// Stops at the first fault, whose message is queued.
+// Stops at the first fault, and shows its page until the user has read the message.
 Verdict RunFinalValidation(Services& services, const Product& product, FI_LIST& db);
 
 void PrintAllPages(Services& services, const Product& product, FI_LIST& db);

@@ -20,15 +20,31 @@ TEST_F(Entry, TabVisitsWhatRulesLocksAndTheAccessLevelAllow) {
               ElementsAre("timer", "channels_number", "channels_frequency", "channels_scan", "tones", "level"));
 }
 
+TEST_F(Entry, FieldsTakeTheirFullWidthWhereTheLineHasRoom) {
+  Open();
+  const auto widthOf = [&](std::string_view field) {
+    TabTo(field);
+    return windows.Top()->Focused()->Area().width;
+  };
+  EXPECT_EQ(widthOf("name"), 4 + 3);
+  EXPECT_EQ(widthOf("timer"), 11) << "from column 10, with the next field at 22";
+  EXPECT_EQ(widthOf("power"), 5 + 5);
+  EXPECT_EQ(widthOf("channels_scan"), 8 + 5);
+  Press({keys::F(2)});
+  EXPECT_EQ(widthOf("channels_scan 1"), 8 + 5);
+}
+
 TEST_F(Entry, ARefusedEditKeepsTheFocusAndTheOldValue) {
   Open();
-  for (const kit::Key key : {keys::Tab, keys::Enter, keys::Down, keys::F(2)}) {
+  for (const kit::Key key : {keys::Tab, keys::Enter, keys::Down, keys::F(2), kit::Alt(U'p')}) {
     Type("2555");
     Press({key});
     EXPECT_EQ(TakeMessages(), "ERROR! Out of bounds - 2555 is greater than 255");
     EXPECT_EQ(Focus(), "level");
     EXPECT_EQ(FocusText(), "10");
   }
+  Wait({});
+  EXPECT_TRUE(host.printers[0].jobs.empty());
   Type("025");
   Press({keys::Tab});
   EXPECT_EQ(Db()[level].GetValue(), 25);
@@ -114,9 +130,10 @@ TEST_F(Entry, RulesHearOfTheUserAndNotOfOtherWindows) {
   EXPECT_EQ(TakeMessages(), "Note");
   Type("20");
   services.messages.Report("Covered");
-  Press({keys::Escape, keys::Escape});
   EXPECT_EQ(TakeMessages(), "Covered");
-  EXPECT_EQ(FocusText(), "10");
+  EXPECT_EQ(FocusText(), "20");
+  EXPECT_EQ(Db()[level].GetValue(), 10);
+  Press({keys::Escape, keys::Escape});
 
   Press({keys::Enter, keys::Tab, keys::Tab, keys::Tab});
   EXPECT_THAT(heard, ElementsAre(Current, Select, Leave, Chosen, Leave));

@@ -40,10 +40,16 @@ TEST_F(Validation, CoversFieldsThatCannotBeEditedUnlessItIsDeclined) {
   EXPECT_EQ(windows.Top(), nullptr);
 }
 
-TEST_F(Validation, TheSystemMenuEntersWhatWasTypedAndEscDoesNot) {
+TEST_F(Validation, TheSystemMenuEntersWhatWasTypedAndEscSaysThatItDoesNot) {
   Open();
   Type("20");
-  Press({keys::Escape, No});
+  Press({keys::Escape});
+  EXPECT_TRUE(Shows("Not entered: \"20\""));
+  Press({keys::Escape});
+  EXPECT_EQ(FocusText(), "10");
+  Press({keys::Escape});
+  EXPECT_FALSE(Shows("Not entered"));
+  Press({No});
   EXPECT_EQ(Db()[level].GetValue(), 10);
 
   Open();

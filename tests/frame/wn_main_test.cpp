@@ -97,6 +97,7 @@ TEST_F(MainWindowTest, AFailedFinalValidationShowsItsFirstFaultAndNothingIsWritt
     SCOPED_TRACE(entry);
     Choose(menu, entry);
     Push("Yes");
+    EXPECT_THAT(screen.Line(0), HasSubstr("Database")) << "the page at fault stands behind the message";
     EXPECT_THAT(TakeMessage(), HasSubstr("44"));
     EXPECT_EQ(Title(), WN_MAIN::ProgramTitle);
     EXPECT_EQ(Status(), "Final Validation Error - Mapping aborted");
