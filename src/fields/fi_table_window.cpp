@@ -10,6 +10,7 @@ FI_TABLE_WINDOW::FI_TABLE_WINDOW(const FI_TABLE& table, const TableLayout& layou
                                  FieldWidget::Handler handler)
     : Container({layout.column, layout.line, layout.width, layout.height}),
       table_(table),
+      bordered_(layout.bordered),
       columns_(std::move(columns)),
       fieldHandler_(std::move(handler)) {}
 
@@ -38,6 +39,11 @@ kit::Reply FI_TABLE_WINDOW::Event(const kit::Event& event) {
     return kit::Reply::Handled;
   }
   return ScrollOnCommand(*this, event.code) ? kit::Reply::Handled : Container::Event(event);
+}
+
+void FI_TABLE_WINDOW::Paint(const kit::Painter& painter) const {
+  if (bordered_) return Container::Paint(painter);
+  PaintContents(painter);
 }
 
 }  // namespace kpt

@@ -26,11 +26,14 @@ class FI_TABLE_WINDOW final : public kit::Container {
   void Follow();
 
   kit::Reply Event(const kit::Event& event) override;
+  kit::Rect Viewport() const override { return bordered_ ? Container::Viewport() : Bounds(); }
+  void Paint(const kit::Painter& painter) const override;
 
  private:
   int LinesNeeded() const { return std::max(table_.GetRowCount(), 1); }
 
   const FI_TABLE& table_;
+  bool bordered_;
   std::vector<Column> columns_;
   FieldWidget::Handler fieldHandler_;
   std::vector<std::vector<FieldRow>> lines_;

@@ -38,6 +38,7 @@ struct TableLayout {
   int column = 0;
   int width = 0;
   int height = 0;
+  bool bordered = true;  // The scroll bars lie on the border, so a table without one must fit its window.
 };
 
 // A text of one or more lines that stands alone. Width and height are those of the text unless they are given.

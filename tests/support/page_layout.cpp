@@ -1,5 +1,7 @@
 #include "support/page_layout.h"
 
+#include <algorithm>
+
 #include "fields/wn_data_page.h"
 #include "support/desktop_bench.h"
 
@@ -20,14 +22,28 @@ bool IsHiddenBy(const kit::Object& lower, const kit::Object& upper) {
          lower.Area().Intersection(upper.Area()) == lower.Area();
 }
 
+// As the numbers do in a table that has several entries to a line.
+bool StandsBetweenCells(const kit::Object& label, const kit::Object& lower) {
+  const auto* table = dynamic_cast<const kit::Container*>(&lower);
+  if (!table) return false;
+  const kit::Rect area = label.ScreenArea();
+  const auto onItsLine = [area](const auto& cell) { return cell->ScreenArea().top == area.top; };
+  const auto covered = [area](const auto& cell) { return !cell->ScreenArea().Intersection(area).Empty(); };
+  return std::ranges::any_of(table->Children(), onItsLine) && std::ranges::none_of(table->Children(), covered);
+}
+
+bool Covers(const kit::Object& upper, const kit::Object& lower) {
+  return !lower.Area().Intersection(upper.Area()).Empty() && !IsHiddenBy(lower, upper) &&
+         !StandsBetweenCells(upper, lower);
+}
+
 void CheckPlaces(const kit::Container& window, Faults& faults) {
   const auto& children = window.Children();
   for (auto lower = children.begin(); lower != children.end(); ++lower) {
     const kit::Object& object = **lower;
     if (object.Area().Right() > window.Viewport().width) faults.push_back(NameOf(object) + " is cut by the edge");
     for (auto upper = lower + 1; upper != children.end(); ++upper) {
-      if (object.Area().Intersection((*upper)->Area()).Empty() || IsHiddenBy(object, **upper)) continue;
-      faults.push_back(NameOf(**upper) + " covers " + NameOf(object));
+      if (Covers(**upper, object)) faults.push_back(NameOf(**upper) + " covers " + NameOf(object));
     }
     if (const auto* table = dynamic_cast<const kit::Container*>(&object)) CheckPlaces(*table, faults);
   }
