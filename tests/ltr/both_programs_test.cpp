@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "database/ri_file.h"
+#include "fields/wn_data_page.h"
+#include "ltr/k7180/product.h"
+#include "ltr/k7185/product.h"
+#include "ltr/k7185/rules/system_store.h"
+#include "ltr/ltr_bench.h"
+#include "simulated_radio/contents.h"
+#include "support/desktop_bench.h"
+#include "support/page_layout.h"
+
+namespace kpt::k7185 {
+namespace {
+
+struct Program {
+  const char* name;
+  Product (*make)();
+  std::size_t fields;
+  std::vector<std::string> versions;
+  std::size_t fullItem7;
+};
+
+void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
+
+class BothPrograms : public testing::TestWithParam<Program>, public LtrBench {
+ protected:
+  BothPrograms() : LtrBench(GetParam().make()) {}
+
+  static Items DemoRadio() {
+    Items items;
+    const sim::Contents contents = sim::LoadContents(std::string(RADIOS "/") + GetParam().name + ".txt");
+    for (const auto& [number, bytes] : contents.databases.front()) items[number] = ToHex(bytes);
+    return items;
+  }
+
+  void FillSystem(int number, int groups) {
+    for (const int index : Indexes(MaxRepeaters)) {
+      Fill({{RepeaterColumns[index % RepeatersPerRow].channel, std::to_string(number * 30 + index)}},
+           index / RepeatersPerRow);
+    }
+    AddRows(groupData, groups);
+    for (const int row : Indexes(groups)) {
+      Fill({{groupData_decodeID, std::to_string(number * 10 + row)}, {groupData_encodeID, "250"}}, row);
+    }
+  }
+
+  RI_FILE file{database, product.link.bufferSize};
+};
+
+TEST_P(BothPrograms, TakesOnlyItsOwnProductAndVersions) {
+  const std::string own = product.database.productText(db);
+  std::vector<std::string> taken;
+  for (const char* version : {"0100", "0101", "0102", "0103", "0200", "0201", "0202", "0300"}) {
+    if (database.Check({own + "-8XX", version}, Operation::Read)) taken.emplace_back(version);
+  }
+  EXPECT_EQ(taken, GetParam().versions);
+  EXPECT_FALSE(database.Check({own == "K7185" ? "K7180" : "K7185", "0200"}, Operation::Read));
+}
+
+TEST_P(BothPrograms, EveryPageFitsASmallTerminal) {
+  EXPECT_EQ(db.GetItems().size(), GetParam().fields);
+  for (const PageForm& form : product.pages) {
+    EXPECT_THAT(test::FindLayoutFaults(product.database.schema, form), testing::IsEmpty()) << form.title;
+  }
+}
+
+TEST_P(BothPrograms, ANewDatabaseLoadsAgain) {
+  for (const char* type : {"LTR", "Conventional"}) {
+    Type(systemList_systemType, type);
+    const std::string saved = file.Encode().value();
+    EXPECT_EQ(file.Decode(saved), Database::Outcome::Taken);
+    EXPECT_EQ(file.Encode(), saved);
+    EXPECT_EQ(TakeMessages(), "");
+  }
+}
+
+TEST_P(BothPrograms, LookingThroughTheDemoRadioChangesNoByte) {
+  Items radio = DemoRadio();
+  ASSERT_TRUE(Read(radio));
+  for (const PageForm& form : product.pages) {
+    EXPECT_EQ(Validate(form.title), "") << form.title;
+    test::DesktopBench desktop;
+    desktop.services.program.accessLevel = program.accessLevel;
+    desktop.windows.Add(std::make_unique<WN_DATA_PAGE>(desktop.services, db, form));
+    for (int field = 0; field < 80; ++field) desktop.Press({kit::keys::Tab});
+    EXPECT_EQ(TakeMessages(), "") << form.title;
+  }
+  for (const int unwritten : {3, 5}) radio.erase(unwritten);
+  EXPECT_EQ(Image(), radio);
+}
+
+TEST_P(BothPrograms, AFullStoreSurvivesFileAndRadio) {
+  if (db.Find("channelBlocks")) SetBlock(0, 600, "851.0125", "806.0125");
+  AddRows(systemList, MaxSystems);
+  for (const int groups : {10, 6, 1, 1, 1, 1, 1, 1, 1, 1}) {
+    FillSystem(db[currentSystem].GetValue(), groups);
+    Press(nextSystem);
+  }
+  EXPECT_EQ(ValidateForFinal(), "");
+
+  const Items image = Image();
+  EXPECT_EQ(FromHex(image.at(7)).size(), GetParam().fullItem7);
+  EXPECT_EQ(file.Decode(file.Encode().value()), Database::Outcome::Taken);
+  ASSERT_TRUE(Read(Image()));
+  EXPECT_EQ(Image(), image);
+  EXPECT_EQ(TakeMessages(), "");
+}
+
+TEST_P(BothPrograms, WhateverDamagedDataAreTakenCanBeSavedAndLoaded) {
+  const Items sound = DemoRadio();
+  std::mt19937 random(1);
+  for (int round = 0; round < 500; ++round) {
+    Items items = sound;
+    for (int faults = 0; faults < 3; ++faults) {
+      std::string& hex = std::next(items.begin(), static_cast<int>(random() % items.size()))->second;
+      hex.replace(random() % (hex.size() / 3 + 1) * 3, 2, ToHex({static_cast<std::uint8_t>(random())}));
+    }
+    if (!Read(items)) continue;
+    db[currentSystemType].Validate(0);
+    TakeMessages();
+    ASSERT_EQ(file.Decode(file.Encode().value()), Database::Outcome::Taken) << testing::PrintToString(items);
+    ASSERT_EQ(TakeMessages(), "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BothPrograms,
+                         testing::Values(Program{"kpt7185c", MakeProduct, 105, {"0101", "0102", "0200", "0201"}, 1171},
+                                         Program{"kpt7180c", k7180::MakeProduct, 100, {"0101", "0102", "0200"}, 771}));
+
+}  // namespace
+}  // namespace kpt::k7185

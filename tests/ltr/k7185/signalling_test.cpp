@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "ltr/k7185/k7185_test.h"
+
+namespace kpt::k7185 {
+namespace {
+
+class Signalling : public K7185Test {
+ protected:
+  Signalling() {
+    SetUsualBlock();
+    Fill({{systemList_systemType, "Conventional"}, {groupData_convChannel, "1"}});
+  }
+
+  std::string Ids() { return db[groupData_decodeID].GetValue() + "|" + db[groupData_encodeID].GetValue(); }
+};
+
+TEST_F(Signalling, EntriesAreNormalisedOrRefused) {
+  const std::string notOctal = "ERROR! DCS must be entered as a 3 digit Octal number.";
+  const std::pair<const char*, std::string> cases[] = {
+      {"023", "D  023"},
+      {"di023", "DI 023"},
+      {"i526", "DI 526"},
+      {"100.0", "C100.0"},
+      {"071.9", "C 71.9"},
+      {"c67", "C 67.0"},
+      {"67.09", "C 67.0"},
+      {"0.0", ""},
+      {"250.3", "C250.3"},
+      {"DI", ""},
+      {"67", notOctal},
+      {"di23", notOctal},
+      {"028", notOctal},
+      {"067", "ERROR! Invalid DCS received code entered."},
+      {"69.3", "ERROR! Invalid CTCSS frequency entered."},
+  };
+  for (const auto& [entry, expected] : cases) {
+    const std::string message = Type(groupData_decodeID, entry);
+    EXPECT_EQ(message.empty() ? db[groupData_decodeID].GetValue() : message, expected) << entry;
+  }
+}
+
+TEST_F(Signalling, ToneAndCodeCannotBeMixed) {
+  EXPECT_EQ(Type(groupData_encodeID, "100"), "ERROR! Invalid DCS transmit code entered.");
+  Fill({{groupData_decodeID, "C100.0"}});
+  EXPECT_EQ(Type(groupData_encodeID, "D023"), "ERROR! Invalid Subaudible signalling type specified.");
+  Fill({{groupData_encodeID, "67.0"}, {groupData_decodeID, "023"}});
+  EXPECT_THAT(ValidateForFinal(),
+              testing::StartsWith("ERROR! System 1 : Group 1\n\nThe Encode and Decode Id's are not"));
+}
+
+TEST_F(Signalling, ValidationNormalisesWhatAnLtrSystemLeftBehind) {
+  db[groupData_decodeID].SetValue("100");
+  db[groupData_encodeID].SetValue("115");
+  EXPECT_EQ(ValidateForFinal(),
+            "ERROR! System 1 : Group 1\n\nInvalid DCS Decode Code.  DCS must be entered as a 3 digit Octal number.");
+  db[groupData_decodeID].SetValue("0");
+  EXPECT_EQ(ValidateForFinal(), "");
+  EXPECT_EQ(Ids(), "|D  115");
+  db[groupData_encodeID].SetValue("69.3");
+  EXPECT_EQ(ValidateForFinal(), "ERROR! System 1 : Group 1\n\nInvalid CTCSS Encode Code.");
+}
+
+TEST_F(Signalling, CodesSurviveTheRadio) {
+  const struct {
+    std::string decode;
+    std::string encode;
+    const char* bytes;
+  } cases[] = {
+      {"", "", "7F 7F 40"},       {"C 67.0", "C250.3", "00 25 40"},
+      {"", "C100.0", "7F 0B 40"}, {"DI 023", "D  025", "80 01 50"},
+      {"", "DI 017", "FF 53 60"}, {"D  526", "", "E9 7F 40"},
+  };
+  for (const auto& [decode, encode, bytes] : cases) {
+    Fill({{groupData_decodeID, decode}, {groupData_encodeID, encode}});
+    EXPECT_EQ(Packed(8), std::string("01 01 01 0F F1 01 E1 ") + bytes + " 80");
+    Unpack({});
+    EXPECT_EQ(Ids(), decode + "|" + encode);
+  }
+}
+
+TEST_F(Signalling, CodesOutsideTheTablesAreNoSignalling) {
+  Unpack({{8, "01 01 01 0F F1 01 E1 EA 7E 70 80"}});
+  EXPECT_EQ(Ids(), "|");
+  Unpack({{8, "01 01 01 0F F1 01 E1 26 01 70 80"}});
+  EXPECT_EQ(Ids(), "|C 71.9");
+}
+
+}  // namespace
+}  // namespace kpt::k7185
