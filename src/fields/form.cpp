@@ -15,6 +15,12 @@ void PageForm::ShiftLines(FieldId first, FieldId last, int lines) {
   }
 }
 
+void PageForm::SetColumn(FieldId first, FieldId last, int column) {
+  for (FormElement& element : elements.Run(first, last)) {
+    if (auto* row = std::get_if<RowLayout>(&element.layout)) row->column = column;
+  }
+}
+
 void PageForm::SetHelpContexts(std::span<const int> contexts) {
   std::vector<RowLayout*> rows;
   for (FormElement& element : elements) {

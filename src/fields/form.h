@@ -80,6 +80,8 @@ struct PageForm {
 
   // Moves the elements from `first` to `last` down the page, or up it by a negative count.
   void ShiftLines(FieldId first, FieldId last, int lines);
+  // Lines up the fields of the rows from `first` to `last`. Their captions stay where they are.
+  void SetColumn(FieldId first, FieldId last, int column);
   // One for each row and each column of a table, in their order. Another number of them throws.
   void SetHelpContexts(std::span<const int> contexts);
 };

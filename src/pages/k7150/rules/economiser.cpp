@@ -3,6 +3,7 @@
 #include "database/flag_byte.h"
 #include "fields/common_rules.h"
 #include "pages/k7150/fields.h"
+#include "pages/k7150/rules/rule_traits.h"
 
 namespace kpt::k7150 {
 namespace {
@@ -12,7 +13,6 @@ constexpr int SecondsPerHour = 3600;
 constexpr int ShortestSeconds = 10;
 constexpr int LongestHours = 18;
 
-constexpr Version SeparateSwitches{5, 2};
 constexpr int EconomiserOn = 0x02;
 
 constexpr Flag Item161Flags[] = {
@@ -59,6 +59,8 @@ constexpr Timeout IgnitionOn{econTimeoutWithIgnOnEnabled, econTimeoutWithIgnOnHr
 constexpr Timeout IgnitionOff{econTimeoutWithIgnOffEnabled, econTimeoutWithIgnOffHrTime, econTimeoutWithIgnOffMinTime,
                               econTimeoutWithIgnOffSecTime, 2};
 
+bool HasSeparateSwitches(const Conversion& c) { return c.version >= TraitsOf(c.db).separateEconomySwitches; }
+
 }  // namespace
 
 void EnableEconomiserPage(FI_LIST& db) {
@@ -80,13 +82,13 @@ void EconTimeoutWithIgnOffHrTimePack(const Conversion& c) { IgnitionOff.Pack(c);
 void EconTimeoutWithIgnOffHrTimeUnpack(const Conversion& c) { IgnitionOff.Unpack(c); }
 
 void EconTimeoutWithIgnOnEnabledPack(const Conversion& c) {
-  const bool on = c.db[IgnitionOn.enabled].IsOn() || (c.version < SeparateSwitches && c.db[IgnitionOff.enabled].IsOn());
+  const bool on = c.db[IgnitionOn.enabled].IsOn() || (!HasSeparateSwitches(c) && c.db[IgnitionOff.enabled].IsOn());
   c.item.Append(on ? EconomiserOn : 0);
 }
 
 void EconTimeoutWithIgnOnEnabledUnpack(const Conversion& c) {
   const bool on = (c.item.GetData(0) & EconomiserOn) != 0;
-  if (c.version >= SeparateSwitches) {
+  if (HasSeparateSwitches(c)) {
     c.db[IgnitionOn.enabled].SetValue(on);
     return;
   }

@@ -20,7 +20,7 @@ void EconTimeoutWithIgnOnHrTimeUnpack(const Conversion& c);
 void EconTimeoutWithIgnOffHrTimePack(const Conversion& c);
 void EconTimeoutWithIgnOffHrTimeUnpack(const Conversion& c);
 
-// Item 120, bit 1: the switch for ignition on. Before 5.02 it is the only switch, and serves both timeouts.
+// Item 120, bit 1: the switch for ignition on. In older radios it is the only switch, and serves both timeouts.
 void EconTimeoutWithIgnOnEnabledPack(const Conversion& c);
 void EconTimeoutWithIgnOnEnabledUnpack(const Conversion& c);
 

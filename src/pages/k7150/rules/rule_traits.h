@@ -27,6 +27,8 @@ struct RuleTraits {
   // A field for the ANN number of each row of the own group addresses, where these are not a column of that table.
   std::span<const TextId> groupAnnFields;
   bool schemeLocksOwnAnnNumber = true;
+
+  Version separateEconomySwitches{5, 2};  // The first in which each of the two timeouts has a switch of its own.
 };
 
 inline const RuleTraits& TraitsOf(const FI_LIST& db) { return db.Traits<RuleTraits>(); }
