@@ -73,8 +73,12 @@ void MapSerialNumbers(ItemMap& map) {
 
 void MapFleetAndNetwork(ItemMap& map) {
   map.rows.Replace({
-      Entry(130, diallingScheme, {.gate = HasDiallingScheme, .unpack = DiallingSchemeUnpack, .pack = TakesDiallingScheme.Guard(DiallingSchemePack)}),
-      Entry(3, ownGpAdr_number, {.size = 3, .rowsOf = ownGpAdr, .unpack = UnpackGroupAddress, .pack = PackPaddedGroupAddress}),
+      Entry(130, diallingScheme,
+            {.gate = HasDiallingScheme,
+             .unpack = DiallingSchemeUnpack,
+             .pack = TakesDiallingScheme.Guard(DiallingSchemePack)}),
+      Entry(3, ownGpAdr_number,
+            {.size = 3, .rowsOf = ownGpAdr, .unpack = UnpackGroupAddress, .pack = PackPaddedGroupAddress}),
       Entry(142, sYNC, {.size = 2, .unpack = SYNCUnpack, .pack = HasSync.Guard(SYNCPack)}),
       Entry(161, multipleRegistration, {.unpack = MultipleRegistrationUnpack, .pack = MultipleRegistrationPack}),
       Entry(121, trunkChanBlk_rxFreq, {.size = 128, .use = Use::PackedOnly, .pack = PackNearHarmonicBitmap}),
@@ -88,7 +92,8 @@ void MapFleetAndNetwork(ItemMap& map) {
 void MapUnit(ItemMap& map) {
   map.rows.Replace({
       Entry(161, econTimeoutWithIgnOffEnabled, {.bits = Bit(2), .gate = From({5, 1})}),
-      Entry(114, despButtonCallStr, {.size = 368, .unpack = PresetCallStringsCallStrUnpack, .pack = PresetCallStringsCallStrPack}),
+      Entry(114, despButtonCallStr,
+            {.size = 368, .unpack = PresetCallStringsCallStrUnpack, .pack = PresetCallStringsCallStrPack}),
       Entry(150, UIMType, {.bits = Bit(1)}),
       Entry(150, statusSDMIncomingCallTone, {.bits = Bit(0)}),
   });
@@ -100,9 +105,9 @@ void MapUnit(ItemMap& map) {
 
 void AddFillers(RowList<MapRow>& rows) {
   const RowList<MapRow> dialling = {
-      Filler(109, {0x02}),  // Direct despatcher calls.
-      Filler(12, {0x00}),   // Interfleet group calls.
-      Filler(14, {0x31}),   // The limit of abbreviated dialling.
+      Filler(109, {0x02}),                                     // Direct despatcher calls.
+      Filler(12, {0x00}),                                      // Interfleet group calls.
+      Filler(14, {0x31}),                                      // The limit of abbreviated dialling.
       Filler(11, {0, 0, 0, 0, 0, 0x01, 0, 0, 0, 0, 0, 0x01}),  // A lookup table of two blank fleets.
   };
   rows.InsertAfter({104, manfCode}, dialling);

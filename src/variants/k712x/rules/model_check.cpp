@@ -47,8 +47,10 @@ std::optional<Version> CheckNamedModel(FI_LIST& db, const Identity& identity) {
   const std::string chosen = GetModelHeaderText(db);
   const std::string named = identity.product.substr(0, ModelNameLength);
   if (!chosen.empty() && chosen != named) {
-    db.PostFieldError(Format("ERROR! Radio Model field is set to %s, but you are trying to program a %s. "
-                             "Please change Radio Model selection.", chosen.c_str(), named.c_str()));
+    db.PostFieldError(
+        Format("ERROR! Radio Model field is set to %s, but you are trying to program a %s. "
+               "Please change Radio Model selection.",
+               chosen.c_str(), named.c_str()));
     return std::nullopt;
   }
   return SelectModel(db, named) ? Version::Parse(identity.version) : std::nullopt;

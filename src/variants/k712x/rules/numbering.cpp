@@ -35,14 +35,17 @@ std::int32_t HighIndNumInFtMin(FI_LIST& db) {
 
 std::int32_t HighIndNumInFtMax(FI_LIST& db) {
   const bool tooLong = IsK7123(db) && GetInFleetDigitCount(db[highIndNumInFt].GetValue()) > K7123Digits;
-  return tooLong && GetDiallingSchemeCode(db) != DiallingScheme::Zvei ? K7123HighestIndividual : k7150::HighIndNumInFtMax(db);
+  return tooLong && GetDiallingSchemeCode(db) != DiallingScheme::Zvei ? K7123HighestIndividual
+                                                                      : k7150::HighIndNumInFtMax(db);
 }
 
 std::int32_t HighGpNumInFtMin(FI_LIST& db) {
   return IsK7123WithGroups(db) ? FirstInFleetNumber(Party::Group, K7123Digits) : k7150::HighGpNumInFtMin(db);
 }
 
-std::int32_t HighGpNumInFtMax(FI_LIST& db) { return IsK7123WithGroups(db) ? K7123HighestGroup : k7150::HighGpNumInFtMax(db); }
+std::int32_t HighGpNumInFtMax(FI_LIST& db) {
+  return IsK7123WithGroups(db) ? K7123HighestGroup : k7150::HighGpNumInFtMax(db);
+}
 
 Verdict HighGpNumInFtChanged(FI_LIST& db, FieldEvent event) {
   if (IsEntry(event) && GetModel(db) == Model::K7120 && db[highGpNumInFt].HasChanged()) {

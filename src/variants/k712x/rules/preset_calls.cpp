@@ -41,14 +41,18 @@ void ResizePresetCallStrings(FI_LIST& db) {
   db[accessRange].SetValue(Format(" 0 - %d", presets.count - 1));
 }
 
-std::int32_t PresetCallStringsAccessNumDefault(FI_LIST& db) { return LowestFreeNumber(db, presetCallStrings_accessNum, 0); }
+std::int32_t PresetCallStringsAccessNumDefault(FI_LIST& db) {
+  return LowestFreeNumber(db, presetCallStrings_accessNum, 0);
+}
 
 Verdict PresetCallStringsAccessNumChanged(FI_LIST& db, FieldEvent event) {
   if (!IsEntry(event)) return Verdict::Accept;
   return CheckUnique(db, presetCallStrings_accessNum, "ERROR! This access number has already been used");
 }
 
-Verdict PresetCallStringsCallStrCheck(FI_LIST& db) { return CheckCallStringChars(db, presetCallStrings_callStr, "CALL STRINGS"); }
+Verdict PresetCallStringsCallStrCheck(FI_LIST& db) {
+  return CheckCallStringChars(db, presetCallStrings_callStr, "CALL STRINGS");
+}
 
 void PresetCallStringsCallStrPack(const Conversion& c) {
   std::vector<std::string> strings = PresetsOf(c.db).Collect(c.db);

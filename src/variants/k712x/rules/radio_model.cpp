@@ -12,7 +12,21 @@ namespace {
 
 // All but Specifications, where the model is chosen, and the two that go by the option boards.
 constexpr std::string_view PagesOfAModel[] = {
-"Unit - Identity", "Unit - Acquisition Data", "Unit - Preset Calls", "Unit - Conventional Channels", "Unit - Economiser", "Unit - External Call Facility", "Unit - Alert Parameters", "Unit - Miscellaneous Controls", "Unit - Diagnostics", "Own Fleet Identity", "Own Fleet Parameters", "Network - Identity", "Network - Parameters", "Network - Hunt Parameters", "Network - Trunked Channel Blocks",
+    "Unit - Identity",
+    "Unit - Acquisition Data",
+    "Unit - Preset Calls",
+    "Unit - Conventional Channels",
+    "Unit - Economiser",
+    "Unit - External Call Facility",
+    "Unit - Alert Parameters",
+    "Unit - Miscellaneous Controls",
+    "Unit - Diagnostics",
+    "Own Fleet Identity",
+    "Own Fleet Parameters",
+    "Network - Identity",
+    "Network - Parameters",
+    "Network - Hunt Parameters",
+    "Network - Trunked Channel Blocks",
 };
 
 // Only the K7125 can queue calls or be a despatcher.

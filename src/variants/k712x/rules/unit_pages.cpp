@@ -8,7 +8,8 @@
 namespace kpt::k712x {
 namespace {
 
-constexpr ChoiceId CallKinds[] = {alertOnEmergCalls, alertOnSpeechCalls, alertOnDataCalls, alertOnIncludeCalls, alertOnGroupCalls, alertOnIndCalls};
+constexpr ChoiceId CallKinds[] = {alertOnEmergCalls,   alertOnSpeechCalls, alertOnDataCalls,
+                                  alertOnIncludeCalls, alertOnGroupCalls,  alertOnIndCalls};
 constexpr ExternalAlert Alert{CallKinds};
 
 }  // namespace

@@ -20,8 +20,10 @@ constexpr ChoiceValue RadioTypeValues[] = {
     {"K712X-6XX (450-520 MHz)", 38}, {"K712X-7XX (330-366 MHz)", 39}, {"K712X-8XX (800-870 MHz)", 40},
     {"K712X-826 (800-870 MHz)", 42}, {"K712X-9XX (360-410 MHz)", 41},
 };
-constexpr ChoiceValue ConfigurationValues[] = {{"Not Set", 0}, {"K7120", 10}, {"K7120D", 11}, {"K7123", 12}, {"K7123D", 13}, {"K7125", 14}, {"K7125D", 15}};
-constexpr ChoiceValue FcnButtonFcnValues[] = {{"Auxiliary Output", 0}, {"External Alert", 1}, {"Preset Call", 2}, {"Disabled", 3}, {"Toggles Net", 4}, {"User Entry Status", 5}};
+constexpr ChoiceValue ConfigurationValues[] = {{"Not Set", 0}, {"K7120", 10}, {"K7120D", 11}, {"K7123", 12},
+                                               {"K7123D", 13}, {"K7125", 14}, {"K7125D", 15}};
+constexpr ChoiceValue FcnButtonFcnValues[] = {{"Auxiliary Output", 0}, {"External Alert", 1}, {"Preset Call", 2},
+                                              {"Disabled", 3},         {"Toggles Net", 4},    {"User Entry Status", 5}};
 
 constexpr ModelGate LongCounts{.k7120 = From({1, 10}), .others = From({3, 2})};
 
@@ -37,22 +39,47 @@ RuleTraits MakeTraits() {
 }
 
 void AddOwnFields(SchemaRows& rows) {
-  rows.InsertBefore(radioType, {Choice(radioModel, {.width = 18, .values = RadioModelValues, .changed = RadioModelChanged})});
+  rows.InsertBefore(radioType,
+                    {Choice(radioModel, {.width = 18, .values = RadioModelValues, .changed = RadioModelChanged})});
   const SchemaRows presets = {
       Number(maxNumOfStr, {.initial = 0, .min = 0, .max = MostPresets}),
       Text(accessRange, {.length = 7, .initial = " 0 - 19"}),
       Table(presetCallStrings, {.rows = {.initial = 0, .min = 0, .max = MostPresets}}),
-      Number(presetCallStrings_accessNum, {.initial = PresetCallStringsAccessNumDefault, .min = 0, .max = PresetCallStringsAccessNumMax, .changed = PresetCallStringsAccessNumChanged}),
+      Number(presetCallStrings_accessNum, {.initial = PresetCallStringsAccessNumDefault,
+                                           .min = 0,
+                                           .max = PresetCallStringsAccessNumMax,
+                                           .changed = PresetCallStringsAccessNumChanged}),
       Text(presetCallStrings_callStr, {.length = 31, .check = PresetCallStringsCallStrCheck}),
   };
   rows.InsertAfter(despButtonCallStr, presets);
 }
 
 void RemoveK7150Fields(SchemaRows& rows) {
-  for (const auto fieldsOfPage : {StatusLabelsFields, DiallingFacilitiesFields, LookupTableFields, AnnInterfleetPartiesFields}) {
+  for (const auto fieldsOfPage :
+       {StatusLabelsFields, DiallingFacilitiesFields, LookupTableFields, AnnInterfleetPartiesFields}) {
     for (const SchemaRow& row : fieldsOfPage()) rows.Remove({row.field});
   }
-  rows.Remove({networkName, ownGpAdr_userProgrammable, despatcherButtonLongPressOperation, userGroupSelect, presetNum, presetNum_num, presetNum_label, presetNum_callStr, ecrCallClear, muteRxAudioSOSCalls, toneOnStatusCalls, alertOnStatusCalls, pwrUpMsg, radioMessageLanguage, dtmfTones, dtmfDialingTimeoutDuration, suppressAllSoundTones, singlePressPTTCall, shortDataMessage, SDMDespCallStr, siteSelectAndResumingHunt});
+  rows.Remove({networkName,
+               ownGpAdr_userProgrammable,
+               despatcherButtonLongPressOperation,
+               userGroupSelect,
+               presetNum,
+               presetNum_num,
+               presetNum_label,
+               presetNum_callStr,
+               ecrCallClear,
+               muteRxAudioSOSCalls,
+               toneOnStatusCalls,
+               alertOnStatusCalls,
+               pwrUpMsg,
+               radioMessageLanguage,
+               dtmfTones,
+               dtmfDialingTimeoutDuration,
+               suppressAllSoundTones,
+               singlePressPTTCall,
+               shortDataMessage,
+               SDMDespCallStr,
+               siteSelectAndResumingHunt});
 }
 
 void SetValuesAndBounds(Schema& schema) {

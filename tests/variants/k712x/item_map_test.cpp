@@ -1,0 +1,183 @@
+#include "variants/k712x/k712x_test.h"
+
+namespace kpt::k712x {
+namespace {
+
+using Map = K712XTest;
+
+TEST_F(Map, ItemsArePackedInTheirOrder) {
+  std::vector<int> order;
+  for (const RI_ITEM& item : database.GetMap().PackAll({5, 1})) order.push_back(item.GetNumber());
+  const std::vector<int> expected = {
+      128, 137, 113, 122, 132, 129, 145, 13,  15,  130, 83,  84,  85,  109, 74,  1,   4,   5,   138, 147,
+      140, 6,   8,   7,   9,   2,   3,   20,  112, 111, 102, 107, 103, 108, 19,  142, 18,  17,  65,  56,
+      57,  161, 48,  49,  51,  52,  53,  54,  55,  50,  92,  93,  95,  97,  94,  96,  66,  67,  70,  71,
+      72,  73,  62,  98,  100, 76,  99,  124, 31,  21,  22,  25,  143, 159, 63,  44,  45,  46,  58,  23,
+      24,  101, 162, 121, 104, 12,  14,  11,  16,  59,  82,  116, 120, 160, 118, 114, 117, 115, 106, 150,
+      135, 136, 146, 68,  69,  155, 149, 151, 152, 153, 154, 156, 158, 157, 125, 110, 119, 126, 127, 40};
+  EXPECT_EQ(order, expected);
+}
+
+TEST_F(Map, HoldsItsFillers) {
+  Type(radioModel, "K7125");
+  const Items expected = {{104, "00 00"}, {109, "06"}, {12, "00"},     {14, "31"},
+                          {106, "07"},    {132, ""},   {112, "10 00"}, {11, "00 00 00 00 00 01 00 00 00 00 00 01"}};
+  for (const auto& [item, bytes] : expected) EXPECT_EQ(Packed(item), bytes) << item;
+  Type(resetAfterError, "Enabled");
+  EXPECT_EQ(Packed(106), "03");
+}
+
+TEST_F(Map, EachGateHasItsTwoSides) {
+  Read("K7125", {5, 1}, {{137, "01 02 03 5A"}, {19, "05 06"}, {147, "02"}, {161, "05"}, {130, "02"}});
+  const std::string oneGroup = "00 00 00";
+  const std::string noBar = "00 00 00 00 20";
+  const struct {
+    std::string_view model;
+    int item;
+    Version before;
+    std::string bytesBefore;
+    Version after;
+    std::string bytesAfter;
+  } cases[] = {
+      {"K7120", 137, {3, 99}, "", {4, 0}, "01 02 03 00"},
+      {"K7123", 137, {1, 0}, "01 02 03 5A", {4, 0}, "01 02 03 5A"},
+      {"K7120", 130, {1, 1}, "", {1, 2}, "02"},
+      {"K7120", 130, {1, 9}, "02", {1, 10}, ""},
+      {"K7120", 130, {1, 99}, "", {2, 0}, "02"},
+      {"K7125", 130, {1, 1}, "", {1, 12}, "02"},
+      {"K7120", 138, {3, 0}, "", {3, 1}, "02 00 00 00"},
+      {"K7120", 138, {3, 2}, "02 00 00 00", {3, 3}, ""},
+      {"K7123", 138, {2, 99}, "", {3, 0}, "00 00 00 00"},
+      {"K7125", 138, {3, 99}, "00 00 00 00", {4, 0}, ""},
+      {"K7125", 3, {4, 1}, oneGroup + Repeat(oneGroup, 3), {4, 2}, oneGroup},
+      {"K7120", 142, {2, 99}, "", {3, 0}, "C4 D7"},
+      {"K7123", 142, {1, 4}, "", {1, 5}, "C4 D7"},
+      {"K7120", 19, {1, 11}, "05", {1, 12}, "05 06"},
+      {"K7120", 19, {4, 99}, "05", {5, 0}, "05 06"},
+      {"K7123", 19, {1, 5}, "05", {1, 6}, "05 06"},
+      {"K7123", 19, {1, 99}, "05 06", {2, 0}, "05"},
+      {"K7125", 19, {4, 2}, "05", {4, 3}, "05 06"},
+      {"K7120", 161, {1, 11}, "", {1, 12}, "01"},
+      {"K7123", 161, {1, 6}, "", {1, 7}, "01"},
+      {"K7125", 161, {4, 99}, "", {5, 0}, "01"},
+      {"K7125", 161, {5, 0}, "01", {5, 1}, "05"},
+      {"K7125", 162, {3, 7}, "", {3, 8}, noBar},
+      {"K7125", 162, {3, 19}, noBar, {3, 20}, ""},
+      {"K7125", 162, {4, 99}, "", {5, 0}, noBar},
+      {"K7125", 160, {4, 1}, "", {4, 2}, "3F"},
+      {"K7125", 150, {3, 99}, "", {4, 0}, "02"},
+      {"K7125", 135, {3, 99}, "", {4, 0}, "04 00 04 01"},
+      {"K7125", 146, {3, 99}, "", {4, 0}, "13"},
+      {"K7125", 155, {3, 99}, "", {4, 0}, "02"},
+      {"K7125", 157, {3, 99}, "", {4, 0}, "EB 23"},
+      {"K7125", 158, {4, 0}, "", {4, 1}, "00"},
+  };
+  for (const auto& [model, item, before, bytesBefore, after, bytesAfter] : cases) {
+    Type(radioModel, model);
+    EXPECT_EQ(Packed(item, before), bytesBefore) << model << " item " << item << " at " << before.ToText();
+    EXPECT_EQ(Packed(item, after), bytesAfter) << model << " item " << item << " at " << after.ToText();
+  }
+}
+
+TEST_F(Map, ChannelRecordsGrowByModelAndVersion) {
+  const struct {
+    std::string_view model;
+    Version version;
+    std::size_t block;
+    std::size_t conventional;
+  } cases[] = {
+      {"K7120", {1, 9}, 9, 20},   {"K7120", {1, 10}, 10, 24}, {"K7123", {3, 1}, 9, 20},  {"K7123", {3, 2}, 10, 24},
+      {"K7125", {3, 20}, 10, 24}, {"K7125", {4, 99}, 10, 24}, {"K7120", {5, 0}, 13, 24},
+  };
+  for (const auto& [model, version, block, conventional] : cases) {
+    Type(radioModel, model);
+    EXPECT_EQ(FromHex(Packed(101, version)).size(), block) << version.ToText();
+    EXPECT_EQ(FromHex(Packed(110, version)).size(), conventional) << version.ToText();
+    EXPECT_EQ(FromHex(Packed(121, version)).size(), 128U);
+  }
+}
+
+TEST_F(Map, BandsHaveTheirOwnSplits) {
+  Type(radioModel, "K7120");
+  const Items splits = {
+      {33, "00 B5 40 BE A0 C8 00 00 91 00 98 80 A0 00"}, {36, "00 91 50 9A B0 A4 D8 00 74 40 7B C0 83 E0"},
+      {37, "15 45 00 53 10 60 58 15 04 00 0F 40 19 E0"}, {39, "15 07 48 0C C0 13 00 00 D2 A0 D7 00 DC 00"},
+      {40, "14 FF 50 04 F0 0A 40 29 FE A0 09 E0 14 80"},
+  };
+  for (const auto& [code, bytes] : splits) {
+    db[radioType].SetValue(code);
+    EXPECT_EQ(Packed(122, {1, 10}), bytes) << code;
+  }
+  db[radioType].SetValue(37);
+  EXPECT_EQ(Packed(122, {1, 9}), "07 45 00 53 10 60 58 07 04 00 0F 40 19 E0");
+}
+
+TEST_F(Map, OnlyAnUnlistedBandIsFoundByItsSplit) {
+  db[radioType].SetValue(37);
+  for (const char* unlisted : {"00", "2B"}) {
+    Read("K7125", {5, 1}, {{128, unlisted}});
+    EXPECT_EQ(db[radioType].GetValue(), 37);
+  }
+  Read("K7125", {5, 1}, {{128, "2A"}});
+  EXPECT_EQ(db[radioType].GetValue(), 42);
+}
+
+TEST_F(Map, PrimeAddressesAreCountedFromTheFleetThatFollowsThem) {
+  // Prefix 5 and base ident 200, so that number 25 is ident 205.
+  Read("K7125", {5, 1}, {{1, "05"}, {4, "00 C8"}, {8, "01 0D"}, {2, "00 C8"}, {13, "00 CD"}, {15, "05 00 CE"}});
+  EXPECT_EQ(db[primeDespNum].GetValue(), 25);
+  EXPECT_EQ(db[primeEmergAdrNumber].GetValue(), 26);
+  EXPECT_EQ(Packed(13), "00 CD");
+  EXPECT_EQ(Packed(15), "05 00 CE");
+}
+
+TEST_F(Map, SerialNumbersAreReadByModelAndVersion) {
+  const Items items = {{132, "41 42 43 00"}, {137, "00 01 00 77"}, {139, "0C"}};
+  const struct {
+    std::string model;
+    Version version;
+    std::string read;
+  } cases[] = {
+      {"K7120", {1, 10}, "0, Not Set, Not Set"}, {"K7120", {1, 11}, "ABC, Not Set, Not Set"},
+      {"K7120", {4, 0}, "ABC, 256, K7123"},      {"K7123", {1, 99}, "0, 256, K7123"},
+      {"K7123", {2, 0}, "ABC, 256, K7123"},
+  };
+  for (const auto& [model, version, read] : cases) {
+    Read(model, version, items);
+    EXPECT_EQ(db[chassisSrlNum].GetText() + ", " + db[cbsn].GetText() + ", " + db[configuration].GetText(), read);
+  }
+  Read("K7123", {5, 1}, {{139, "10"}});
+  EXPECT_EQ(db[configuration].GetText(), "Not Set");
+}
+
+TEST_F(Map, SixKindsOfCallAreAllCalls) {
+  Read("K7125", {5, 1}, {{118, "0F 0A 01 3F"}});
+  EXPECT_TRUE(db[alertOnAllCalls].IsOn());
+  Read("K7125", {5, 1}, {{118, "0F 0A 01 5F"}});
+  EXPECT_FALSE(db[alertOnAllCalls].IsOn());
+}
+
+TEST_F(Map, TheEconomiserHasTwoSwitchesFrom501) {
+  Read("K7125", {5, 0}, {{120, "D1"}, {161, "04"}});
+  EXPECT_FALSE(db[econTimeoutWithIgnOffEnabled].IsOn());
+  Read("K7125", {5, 1}, {{120, "D1"}, {161, "04"}});
+  EXPECT_TRUE(db[econTimeoutWithIgnOffEnabled].IsOn());
+  EXPECT_EQ(Packed(120, {5, 1}), "D1");
+  EXPECT_EQ(Packed(120, {5, 0}), "D3");
+}
+
+TEST_F(Map, OldRadiosAreGivenWhatTheyLack) {
+  Read("K7123", {3, 5}, {{142, "12 34"}, {129, "02"}, {161, "01"}});
+  const Items expected = {{142, "12 34"}, {68, "05"}, {69, "0A"}, {150, "02"}, {152, "05"},
+                          {156, "01"},    {63, "0A"}, {58, "02"}, {161, "04"}};
+  for (const auto& [item, bytes] : expected) EXPECT_EQ(Packed(item), bytes) << item;
+  EXPECT_TRUE(db.IsPageEnabled("Unit - UIM Setup"));
+
+  Read("K7120", {1, 1}, {{142, "12 34"}, {129, "00"}, {130, "02"}, {143, "1E"}, {145, "02"}});
+  for (const auto& [item, bytes] : Items{{142, "C4 D7"}, {130, "01"}, {143, "05"}, {145, "01"}})
+    EXPECT_EQ(Packed(item), bytes) << item;
+  EXPECT_FALSE(db.IsPageEnabled("Unit - UIM Setup"));
+}
+
+}  // namespace
+}  // namespace kpt::k712x

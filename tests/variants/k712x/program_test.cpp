@@ -1,0 +1,103 @@
+// The K712X program as a whole: its pages, its demonstration radio and its files.
+#include <gmock/gmock.h>
+
+#include "support/page_layout.h"
+#include "support/program/program_driver.h"
+#include "variants/k712x/fields.h"
+#include "variants/k712x/product.h"
+
+namespace kpt::k712x {
+namespace {
+
+using test::Validation;
+
+class Program : public testing::Test, public test::ProgramDriver {
+ protected:
+  Program() : ProgramDriver(MakeProduct()) {
+    radio = sim::Radio(sim::LoadContents(DEMO_RADIO));
+    LogIn();
+  }
+
+  void Specify(FieldId field, std::string_view text) {
+    OpenPage("Specifications");
+    Enter(field, text);
+    ClosePage();
+  }
+
+  void VisitEveryPage() {
+    for (const PageForm& page : GetProduct().pages) {
+      ASSERT_TRUE(OpenPage(page.title)) << page.title;
+      for (int tabs = 0; tabs < 40; ++tabs) Press(kit::keys::Tab);
+      ClosePage(Validation::Run);
+      ASSERT_EQ(Message(), "") << page.title;
+    }
+  }
+
+  std::string RadioText() { return sim::FormatContents(radio.GetContents()); }
+};
+
+TEST(Product, HasItsOwnFieldsOnPagesThatFitASmallTerminal) {
+  const Product product = MakeProduct();
+  EXPECT_EQ(product.database.schema.rows.size(), 213U);
+  for (const PageForm& form : product.pages) {
+    EXPECT_THAT(test::FindLayoutFaults(product.database.schema, form), testing::IsEmpty()) << form.title;
+  }
+}
+
+TEST_F(Program, WritesBackWhatItHasReadAfterAVisitToEveryPage) {
+  const std::string before = RadioText();
+  for (const char* database : {"1", "2"}) {
+    Specify(databaseToProgram, database);
+    ASSERT_TRUE(ReadRadio()) << Screen();
+    VisitEveryPage();
+    ASSERT_TRUE(ProgramRadio(Validation::Run)) << Screen();
+  }
+  EXPECT_EQ(RadioText(), before);
+}
+
+TEST_F(Program, EachModelComesBackFromItsFileAndItsRadio) {
+  ASSERT_TRUE(ReadRadio());
+  for (const std::string model : {"K7125", "K7123", "K7120"}) {
+    Specify(radioModel, model);
+    radio = sim::Radio({.product = model, .version = "0501"});
+    ASSERT_TRUE(ProgramRadio(Validation::Run)) << Screen();
+    const std::string programmed = RadioText();
+    ASSERT_TRUE(ReadRadio()) << Screen();
+    ASSERT_TRUE(SaveAs(model)) << Screen();
+
+    Specify(radioModel, "Not Set");
+    ASSERT_TRUE(Load(model)) << Screen();
+    EXPECT_EQ(Message(), "");
+    VisitEveryPage();
+    ASSERT_TRUE(ProgramRadio(Validation::Run)) << Screen();
+    EXPECT_EQ(RadioText(), programmed) << model;
+  }
+}
+
+TEST_F(Program, ProgramsAndReadsAnEarlyK7120) {
+  ASSERT_TRUE(ReadRadio());
+  Specify(radioModel, "K7120");
+  radio = sim::Radio({.product = " 0", .version = {1, 0}});
+  ASSERT_TRUE(ProgramRadio()) << Screen();
+  EXPECT_EQ(radio.GetContents().databases.front().at(110).size(), 20U);
+  const std::string programmed = RadioText();
+  ASSERT_TRUE(ReadRadio()) << Screen();
+  ASSERT_TRUE(ProgramRadio()) << Screen();
+  EXPECT_EQ(RadioText(), programmed);
+}
+
+TEST_F(Program, LeavesARadioOfAnotherModelAlone) {
+  const std::string before = RadioText();
+  Specify(radioModel, "K7120");
+  EXPECT_FALSE(ProgramRadio());
+  EXPECT_THAT(TakeMessage(), testing::StartsWith("ERROR! Radio Model field is set to K7120"));
+  EXPECT_EQ(RadioText(), before);
+}
+
+TEST_F(Program, DoesNotSaveWithoutAModel) {
+  EXPECT_FALSE(SaveAs("NOMODEL"));
+  EXPECT_THAT(Message(), testing::HasSubstr("failed to map & save"));
+}
+
+}  // namespace
+}  // namespace kpt::k712x

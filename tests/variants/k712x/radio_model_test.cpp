@@ -1,0 +1,123 @@
+#include "variants/k712x/k712x_test.h"
+
+namespace kpt::k712x {
+namespace {
+
+using namespace std::string_literals;
+using RadioModel = K712XTest;
+
+TEST_F(RadioModel, OpensThePagesAndLimitsDespatching) {
+  const auto countPages = [this] {
+    return std::ranges::count_if(MakeProduct().pages,
+                                 [this](const PageForm& page) { return db.IsPageEnabled(page.title); });
+  };
+  EXPECT_EQ(countPages(), 1);
+  Type(radioModel, "K7125");
+  EXPECT_EQ(countPages(), 16);
+  EXPECT_FALSE(db[callQueuing].IsLocked());
+  Type(callQueuing, "Full");
+  Type(radioIsADesp, "Enabled");
+
+  Type(radioModel, "K7123");
+  EXPECT_EQ(db[callQueuing].GetText(), "None");
+  EXPECT_EQ(db[radioIsADesp].GetText(), "Disabled");
+  EXPECT_TRUE(db[callQueuing].IsLocked() && db[radioIsADesp].IsLocked() && db[maxNumOfStr].IsLocked());
+  Type(radioModel, "Not Set");
+  EXPECT_EQ(countPages(), 1);
+}
+
+TEST_F(RadioModel, IsTakenOnlyFromAnAcceptedRadio) {
+  for (const Identity& refused : {Identity{"K7150", "0501"}, {"K7123", "0502"}, {"K7123", "05x1"}, {"", ""}}) {
+    EXPECT_FALSE(database.Check(refused, Operation::Program)) << refused.product << refused.version;
+    EXPECT_EQ(db[radioModel].GetText(), "Not Set");
+  }
+  EXPECT_EQ(database.Check({"K7123D", "0501"}, Operation::Program), (Version{5, 1}));
+  EXPECT_EQ(db[radioModel].GetText(), "K7123");
+  EXPECT_EQ(TakeMessages(), "");
+
+  EXPECT_FALSE(database.Check({"K7125D", "0501"}, Operation::Read));
+  EXPECT_EQ(TakeMessages(),
+            "ERROR! Radio Model field is set to K7123, but you are trying to program a K7125. "
+            "Please change Radio Model selection.");
+  EXPECT_EQ(database.Take({"K7125", "0501"}, {}, Operation::Load), Database::Outcome::Taken);
+  EXPECT_EQ(db[radioModel].GetText(), "K7125");
+}
+
+TEST_F(RadioModel, AnEarlyK7120MustBeChosenFirst) {
+  const Identity early{" 0", "\x01\x00"s};
+  EXPECT_FALSE(database.Check(early, Operation::Read));
+  EXPECT_EQ(TakeMessages(), "ERROR! Radio Model field should be set to K7120 before reading or writing the radio.");
+  Type(radioModel, "K7120");
+  EXPECT_EQ(database.Check(early, Operation::Read), (Version{1, 0}));
+  EXPECT_FALSE(database.Check({" 1", "\x01\x05"}, Operation::Read));
+  EXPECT_FALSE(database.Check({" 0", "\x01\x0A"}, Operation::Read));
+  EXPECT_FALSE(database.Check({" 0", "\x01"}, Operation::Read));
+}
+
+TEST_F(RadioModel, FirmwareWithout800MHzIsReadButNotProgrammed) {
+  const std::string message = "ERROR! This radio firmware does not support 800MHz band frequencies.";
+  Type(radioModel, "K7120");
+  db[radioType].SetValue(40);
+  EXPECT_FALSE(database.Check({" 0", "\x01\x09"}, Operation::Program));
+  EXPECT_EQ(TakeMessages(), message);
+  EXPECT_TRUE(database.Check({" 0", "\x01\x09"}, Operation::Read));
+  EXPECT_EQ(TakeMessages(), message);
+  EXPECT_EQ(database.Check({" 0", "\x01\x10"}, Operation::Program), (Version{1, 10}));
+  EXPECT_EQ(TakeMessages(), "");
+}
+
+TEST_F(RadioModel, TwoDatabasesCameWithVersion3) {
+  const auto& count = database.GetDefinition().countDatabases;
+  EXPECT_EQ(count({"K7120", "0299"}), 0);
+  EXPECT_EQ(count({"K7120", "0300"}), 2);
+  EXPECT_EQ(count({" 0", "0300"}), 0);
+}
+
+TEST_F(RadioModel, AK7120HasFourFixedPresets) {
+  Read("K7120", {5, 1}, {{114, "1F 11 FF 33 FF 6F 7F"}});
+  EXPECT_EQ(db[accessRange].GetText(), " 0 - 3");
+  EXPECT_EQ(db[presetCallStrings].GetRowCount(), 4);
+  EXPECT_EQ(db[presetCallStrings_callStr].GetValue(2), "33");
+  EXPECT_EQ(db[fcnButtonCallStr].GetValue(), "6");
+  EXPECT_EQ(db[ecrCallStr].GetValue(), "7");
+  EXPECT_EQ(Packed(114), "1F 11 FF 33 FF 6F 7F");
+  EXPECT_TRUE(db[presetCallStrings_accessNum].IsLocked());
+  EXPECT_FALSE(db[presetCallStrings].DeleteRow(0));
+
+  db.SetAllDefaults();
+  EXPECT_EQ(db[presetCallStrings].GetMaxRows(), 20);
+}
+
+TEST_F(RadioModel, PresetsKeepTheirNumbersWhileTheModelHasThem) {
+  Type(radioModel, "K7123");
+  AddRows(presetCallStrings, 2);
+  EXPECT_EQ(Type(presetCallStrings_accessNum, "1"), "ERROR! This access number has already been used");
+  Type(presetCallStrings_accessNum, "5");
+  Type(presetCallStrings_callStr, "55");
+  Type(presetCallStrings_accessNum, "2", 1);
+  Type(presetCallStrings_callStr, "22", 1);
+  Type(radioModel, "K7125");
+  const std::string bytes = "FF F2 2F FF 55" + Repeat("FF", 9);
+  EXPECT_EQ(Packed(114), bytes);
+
+  Type(radioModel, "K7120");
+  EXPECT_EQ(Packed(114), "FF F2 2F FF FF");
+  Type(radioModel, "K7123");
+  EXPECT_EQ(db[presetCallStrings].GetRowCount(), 0);
+  EXPECT_FALSE(db[presetCallStrings_accessNum].IsLocked());
+
+  Read("K7123", {5, 1}, {{114, bytes}});
+  EXPECT_EQ(db[presetCallStrings].GetRowCount(), 2);
+  EXPECT_EQ(db[presetCallStrings_accessNum].GetValue(1), 5);
+}
+
+TEST_F(RadioModel, ProgrammingLeavesThePresets) {
+  Read("K7120", {5, 1}, {{114, "F1 1F FF FF FF"}});
+  Type(radioModel, "Not Set");
+  ASSERT_TRUE(database.Check({"K7125", "0501"}, Operation::Program));
+  EXPECT_EQ(Packed(114), "F1 1F" + Repeat("FF", 11));
+  EXPECT_TRUE(db[presetCallStrings].MayInsertRow());
+}
+
+}  // namespace
+}  // namespace kpt::k712x
