@@ -81,4 +81,7 @@ function(kpt_program name folder library)
   install(TARGETS ${name} DESTINATION ${KPT_PROGRAM_DIR})
   install(FILES ${passwords} ${help} DESTINATION ${KPT_PROGRAM_DIR})
   install(FILES ${PROJECT_BINARY_DIR}/links/${name} DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+  file(CREATE_LINK kpt.1 ${PROJECT_BINARY_DIR}/links/${name}.1 SYMBOLIC)
+  install(FILES ${PROJECT_BINARY_DIR}/links/${name}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()
