@@ -64,6 +64,24 @@ TEST_F(Program, WritesBackWhatItHasReadAfterAVisitToEveryPage) {
   EXPECT_EQ(sim::FormatContents(radio.GetContents()), sim::FormatContents(before));
 }
 
+TEST_F(Program, PassesAnMpt1343RadioWhoseAddressesMeanSomethingElseUnderAnn) {
+  // Prefix 200, individual 270 of 200 to 299 from ident 2, and group 90 of 90 to 99 from ident 402.
+  const DatabaseBench::Items fleet = {
+      {1, "00"},      {4, "00 02"},   {6, "00"},      {8, "00 65"},   {2, "00 48"},
+      {5, "01 92"},   {7, "01"},      {9, "01 9B"},   {13, "00 00"},  {15, "00 00 00"},
+      {102, "00 00"}, {107, "00 00"}, {103, "00 00"}, {108, "00 00"}, {3, "00 01 92" + Repeat("00", 9)},
+  };
+  sim::Contents contents = radio.GetContents();
+  for (const auto& [item, bytes] : fleet) contents.databases.front()[item] = FromHex(bytes);
+  radio = sim::Radio(contents);
+
+  ASSERT_TRUE(ReadRadio());
+  EXPECT_EQ(Fields()[ANNownIndNum].GetValue(), "70090");
+  EXPECT_EQ(Fields()[ANNownGpNumOne].GetValue(), "70520");
+  ASSERT_TRUE(ProgramRadio(Validation::Run)) << Screen();
+  EXPECT_EQ(sim::FormatContents(radio.GetContents()), sim::FormatContents(contents));
+}
+
 TEST_F(Program, RefusesANewerRadio) {
   radio = sim::Radio({.version = "0321"});
   EXPECT_FALSE(ReadRadio());

@@ -29,7 +29,8 @@ TEST_F(Rules, OnlyTheLineInterfaceOpensTheDataPages) {
   EXPECT_EQ(countOpen(), 2);
 }
 
-TEST_F(Rules, AnnNumbersAreCheckedUnderEveryScheme) {
+TEST_F(Rules, EachAnnNumberMustBeOfItsOwnKindOfParty) {
+  Type(diallingScheme, "Nokia ANN");
   EXPECT_THAT(Type(ANNownIndNum, "70"), HasSubstr("Wrong number of digits"));
   EXPECT_THAT(Type(ANNownIndNum, "70090"), HasSubstr("is a number of a group"));
   for (const TextId field : {ANNownGpNumOne, ANNownGpNumTwo, ANNownGpNumThree, ANNownGpNumFour}) {

@@ -107,4 +107,8 @@ Verdict RefuseOnFault(FI_LIST& db, AnnFault fault) {
   return fault->empty() ? Verdict::Refuse : db.Refuse(*fault);
 }
 
+Verdict CheckOwnAnnNumber(FI_LIST& db, TextCell cell, Party party) {
+  return UsesAnn(db) ? RefuseOnFault(db, FindOwnAnnFault(db, cell, party)) : Verdict::Accept;
+}
+
 }  // namespace kpt::k7150

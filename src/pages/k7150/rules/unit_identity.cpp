@@ -20,10 +20,6 @@ struct CallRange {
 constexpr CallRange IndividualCalls{Party::Individual, numRngForIndCallsLowVal};
 constexpr CallRange GroupCalls{Party::Group, numRngForGpCallsLowVal};
 
-Verdict CheckOwnAnnNumber(FI_LIST& db, TextCell cell, Party party) {
-  return UsesAnn(db) ? RefuseOnFault(db, FindOwnAnnFault(db, cell, party)) : Verdict::Accept;
-}
-
 Verdict FollowValues(FI_LIST& db) {
   EnableUnitIdentityPage(db);
   return Verdict::Accept;

@@ -6,8 +6,8 @@
 
 namespace kpt::r211 {
 
-CheckRule AnnNumberCheck(TextId field, Party party) {
-  return [field, party](FI_LIST& db) { return RefuseOnFault(db, FindOwnAnnFault(db, {field}, party)); };
+CheckRule CheckAnnGroupNumberField(TextId field) {
+  return [field](FI_LIST& db) { return CheckOwnAnnNumber(db, {field}, Party::Group); };
 }
 
 void UnpackOneOfFourGroups(const Conversion& c) {
