@@ -10,13 +10,12 @@ PageForm WN_UNIT_IDENTITY() {
   page.elements = {
       Row(ownIndNum, {.line = 1, .label = {"Own Individual Number", 3}, .column = 29, .width = 3, .help = 13}),
       Row(ANNownIndNum, {.line = 1, .column = 64, .width = 8, .help = 175}),
-      Label({.line = 2, .column = 29, .text = "Number or  Prefix/Ident (MPT1327 Format)"}),
+      Label({.line = 3, .column = 29, .text = "Number or  Prefix/Ident (MPT1327 Format)"}),
       Label({.line = 4, .column = 3, .text = "Own Group Address 1"}),
       Label({.line = 5, .column = 3, .text = "Own Group Address 2"}),
       Label({.line = 6, .column = 3, .text = "Own Group Address 3"}),
       Label({.line = 7, .column = 3, .text = "Own Group Address 4"}),
-      // Inside its border, each row stands between its label and its ANN number.
-      TableWindow(ownGpAdr, {.line = 3, .column = 28, .width = 30, .height = 6}),
+      TableWindow(ownGpAdr, {.line = 4, .column = 28, .width = 30, .height = 5, .bordered = false}),
       Row(ownGpAdr_number, {.column = 1, .width = 3, .help = 14}),
       Row(ownGpAdr_prefix, {.column = 13, .width = 3, .unit = {"/", 18}, .help = 15}),
       Row(ownGpAdr_ident, {.column = 20, .width = 4, .help = 16}),
