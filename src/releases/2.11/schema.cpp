@@ -9,7 +9,6 @@
 #include "releases/2.11/radio_types.h"
 #include "releases/2.11/rules/specifications.h"
 #include "releases/2.11/rules/unit_identity.h"
-#include "releases/2.57/rules/economiser.h"
 
 namespace kpt::r211 {
 namespace {
@@ -49,8 +48,6 @@ void EditUnitIdentity(Schema& schema) {
 }
 
 void EditUnitOptions(Schema& schema) {
-  schema[econTimeoutWithIgnOnEnabled].changed = r257::EconTimeoutWithIgnOnEnabledChanged;
-  schema[econTimeoutWithIgnOffEnabled].changed = r257::EconTimeoutWithIgnOffEnabledChanged;
   schema[sosCallTimeLimit] = {.initial = 120, .min = 10, .max = 120, .changed = CheckSosCallTimeLimit};
   schema.rows.Remove({accessConvenchannel, ecrCallClear, muteRxAudioSOSCalls, resetAfterError});
 
@@ -115,7 +112,8 @@ Schema BuildDatabaseFields() {
                            .fullBlockRecords = std::nullopt,
                            .earlyChannelRecords = true,
                            .txOffFineRaster = "ERROR! TX FREQUENCY must be a multiple of 5 or 6.25 KHz.",
-                           .groupAnnFields = GroupAnnFields},
+                           .groupAnnFields = GroupAnnFields,
+                           .disabledTimeoutIsShortest = true},
       .unknownCode = UnknownCode::KeepsValue,
       .manners = {.comboPadding = 2,
                   .heapWarning = "Error! Heap Overflow :Creating more object on this form may cause failure.",

@@ -5,7 +5,6 @@
 #include "pages/k7150/schema/radio_types.h"
 #include "pages/k7150/schema/schema.h"
 #include "releases/2.57/fields.h"
-#include "releases/2.57/rules/economiser.h"
 #include "releases/2.57/rules/option_boards.h"
 
 namespace kpt::r257 {
@@ -23,7 +22,8 @@ constexpr ChoiceValue RadioMessageLanguageValues[] = {{"English", 0}, {"German",
 
 Schema BuildDatabaseFields() {
   Schema schema = k7150::BuildDatabaseFields();
-  schema.traits = RuleTraits{.radioTypes = std::span(RadioTypes).first(std::size(RadioTypeValues))};
+  schema.traits = RuleTraits{.radioTypes = std::span(RadioTypes).first(std::size(RadioTypeValues)),
+                             .disabledTimeoutIsShortest = true};
 
   schema.rows.InsertAfter(handsfreeInterface, {Choice(handsFreeInterface, {.width = 15, .values = DisabledEnabled})});
   schema.rows.Remove({handsfreeInterface, scrambleInterface, ownGpAdr_userProgrammable,
@@ -37,8 +37,6 @@ Schema BuildDatabaseFields() {
       Number(sosCallTimeLimit, {.initial = 120, .min = 10, .max = 120, .changed = CheckSosCallTimeLimit}),
   });
   schema[radioType].values = RadioTypeValues;
-  schema[econTimeoutWithIgnOnEnabled].changed = EconTimeoutWithIgnOnEnabledChanged;
-  schema[econTimeoutWithIgnOffEnabled].changed = EconTimeoutWithIgnOffEnabledChanged;
   schema[radioMessageLanguage].values = RadioMessageLanguageValues;
   schema[UIMType].changed = UIMTypeChanged;
   schema[sYNC].initial = "C407";

@@ -4,6 +4,7 @@
 #include "fields/common_rules.h"
 #include "pages/k7150/fields.h"
 #include "pages/k7150/rules/rule_traits.h"
+#include "pages/k7150/rules/rule_traits.h"
 
 namespace kpt::k7150 {
 namespace {
@@ -29,14 +30,25 @@ struct Timeout {
     return db[hours].GetValue() * SecondsPerHour + db[minutes].GetValue() * SecondsPerMinute + db[seconds].GetValue();
   }
 
+  void SetSeconds(FI_LIST& db, int time) const {
+    db[hours].SetValue(time / SecondsPerHour);
+    db[minutes].SetValue(time % SecondsPerHour / SecondsPerMinute);
+    db[seconds].SetValue(time % SecondsPerMinute);
+  }
+
   int MinutesAndSecondsMax(FI_LIST& db) const { return db[hours].GetValue() == LongestHours ? 0 : 59; }
 
   int SecondsMin(FI_LIST& db) const {
     return db[hours].GetValue() == 0 && db[minutes].GetValue() == 0 ? ShortestSeconds : 0;
   }
 
+  void Reset(FI_LIST& db) const {
+    if (TraitsOf(db).disabledTimeoutIsShortest) return SetSeconds(db, ShortestSeconds);
+    SetDefaults(db, {hours, minutes, seconds});
+  }
+
   Verdict FollowSwitch(FI_LIST& db) const {
-    if (!db[enabled].IsOn()) SetDefaults(db, {hours, minutes, seconds});
+    if (!db[enabled].IsOn()) Reset(db);
     EnableEconomiserPage(db);
     return Verdict::Accept;
   }
@@ -46,12 +58,7 @@ struct Timeout {
     c.item.cursor = c.valueSize;
   }
 
-  void Unpack(const Conversion& c) const {
-    const auto time = static_cast<int>(c.item.GetNumberAt(offset, 2));
-    c.db[hours].SetValue(time / SecondsPerHour);
-    c.db[minutes].SetValue(time % SecondsPerHour / SecondsPerMinute);
-    c.db[seconds].SetValue(time % SecondsPerMinute);
-  }
+  void Unpack(const Conversion& c) const { SetSeconds(c.db, static_cast<int>(c.item.GetNumberAt(offset, 2))); }
 };
 
 constexpr Timeout IgnitionOn{econTimeoutWithIgnOnEnabled, econTimeoutWithIgnOnHrTime, econTimeoutWithIgnOnMinTime,

@@ -28,6 +28,8 @@ struct RuleTraits {
   std::span<const TextId> groupAnnFields;
   bool schemeLocksOwnAnnNumber = true;
 
+  bool disabledTimeoutIsShortest = false;  // An economy timeout that is disabled otherwise takes its default.
+
   Version separateEconomySwitches{5, 2};  // The first in which each of the two timeouts has a switch of its own.
 };
 
