@@ -37,8 +37,8 @@ void EditSpecifications(Schema& schema) {
 void EditUnitIdentity(Schema& schema) {
   schema[ownGpAdr].rows = {.initial = GroupCount, .min = GroupCount, .max = GroupCount};
   for (const TextId field : GroupAnnFields) {
-    schema.rows.InsertBefore(
-        ownGpAdr_ANN, {Text(field, {.length = 8, .initial = "0", .check = CheckAnnGroupNumberField(field)})});
+    schema.rows.InsertBefore(ownGpAdr_ANN,
+                             {Text(field, {.length = 8, .initial = "0", .check = CheckAnnGroupNumberField(field)})});
   }
   schema[ANNownGpNumOne].changed = OwnGpAdrANNChanged;
   schema[radioIsADesp] = {.width = 13, .values = EnabledDisabled, .initial = "Disabled"};

@@ -4,7 +4,6 @@
 #include "fields/common_rules.h"
 #include "pages/k7150/fields.h"
 #include "pages/k7150/rules/rule_traits.h"
-#include "pages/k7150/rules/rule_traits.h"
 
 namespace kpt::k7150 {
 namespace {
