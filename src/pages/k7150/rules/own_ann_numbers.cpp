@@ -107,7 +107,7 @@ Verdict RefuseOnFault(FI_LIST& db, AnnFault fault) {
   return fault->empty() ? Verdict::Refuse : db.Refuse(*fault);
 }
 
-Verdict CheckOwnAnnNumber(FI_LIST& db, TextCell cell, Party party) {
+Verdict CheckOwnAnnNumberInUse(FI_LIST& db, TextCell cell, Party party) {
   return UsesAnn(db) ? RefuseOnFault(db, FindOwnAnnFault(db, cell, party)) : Verdict::Accept;
 }
 

@@ -41,6 +41,6 @@ AnnFault FindAnnFault(FI_LIST& db, TextCell cell);
 AnnFault FindOwnAnnFault(FI_LIST& db, TextCell cell, Party party);
 Verdict RefuseOnFault(FI_LIST& db, AnnFault fault);
 // Under another dialling scheme the number is locked and not used, so whatever a radio has left in it passes.
-Verdict CheckOwnAnnNumber(FI_LIST& db, TextCell cell, Party party);
+Verdict CheckOwnAnnNumberInUse(FI_LIST& db, TextCell cell, Party party);
 
 }  // namespace kpt::k7150

@@ -48,10 +48,10 @@ Verdict OwnGpAdrNumberChanged(FI_LIST& db, FieldEvent event) {
   return FollowValues(db);
 }
 
-Verdict ANNownIndNumCheck(FI_LIST& db) { return CheckOwnAnnNumber(db, {ANNownIndNum}, Party::Individual); }
+Verdict ANNownIndNumCheck(FI_LIST& db) { return CheckOwnAnnNumberInUse(db, {ANNownIndNum}, Party::Individual); }
 
 Verdict OwnGpAdrANNCheck(FI_LIST& db) {
-  return CheckOwnAnnNumber(db, GroupAnnCell(db, db[ownGpAdr].GetCurrentRow()), Party::Group);
+  return CheckOwnAnnNumberInUse(db, GroupAnnCell(db, db[ownGpAdr].GetCurrentRow()), Party::Group);
 }
 
 std::int32_t OwnIndNumMin(FI_LIST& db) { return NumberedFleet(db, Party::Individual).First(); }

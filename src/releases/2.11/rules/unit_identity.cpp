@@ -7,7 +7,7 @@
 namespace kpt::r211 {
 
 CheckRule CheckAnnGroupNumberField(TextId field) {
-  return [field](FI_LIST& db) { return CheckOwnAnnNumber(db, {field}, Party::Group); };
+  return [field](FI_LIST& db) { return CheckOwnAnnNumberInUse(db, {field}, Party::Group); };
 }
 
 void UnpackOneOfFourGroups(const Conversion& c) {
