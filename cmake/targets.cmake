@@ -69,6 +69,7 @@ function(kpt_program name folder library)
   endif()
   add_executable(${name} ${folder}/main.cpp)
   target_link_libraries(${name} PRIVATE ${library} frame)
+  set_property(GLOBAL APPEND PROPERTY KPT_PROGRAMS ${name})
 
   set(passwords ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name}.passwords)
   configure_file(${PROJECT_SOURCE_DIR}/passwords/${arg_PASSWORDS}.passwords ${passwords} COPYONLY)

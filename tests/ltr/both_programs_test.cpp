@@ -3,14 +3,11 @@
 #include <random>
 
 #include "database/ri_file.h"
-#include "fields/wn_data_page.h"
 #include "ltr/k7180/product.h"
 #include "ltr/k7185/product.h"
 #include "ltr/k7185/rules/system_store.h"
 #include "ltr/ltr_bench.h"
 #include "simulated_radio/contents.h"
-#include "support/desktop_bench.h"
-#include "support/page_layout.h"
 
 namespace kpt::k7185 {
 namespace {
@@ -60,12 +57,7 @@ TEST_P(BothPrograms, TakesOnlyItsOwnProductAndVersions) {
   EXPECT_FALSE(database.Check({own == "K7185" ? "K7180" : "K7185", "0200"}, Operation::Read));
 }
 
-TEST_P(BothPrograms, EveryPageFitsASmallTerminal) {
-  EXPECT_EQ(db.GetItems().size(), GetParam().fields);
-  for (const PageForm& form : product.pages) {
-    EXPECT_THAT(test::FindLayoutFaults(product.database.schema, form), testing::IsEmpty()) << form.title;
-  }
-}
+TEST_P(BothPrograms, HasItsOwnFields) { EXPECT_EQ(db.GetItems().size(), GetParam().fields); }
 
 TEST_P(BothPrograms, ANewDatabaseLoadsAgain) {
   for (const char* type : {"LTR", "Conventional"}) {
@@ -75,21 +67,6 @@ TEST_P(BothPrograms, ANewDatabaseLoadsAgain) {
     EXPECT_EQ(file.Encode(), saved);
     EXPECT_EQ(TakeMessages(), "");
   }
-}
-
-TEST_P(BothPrograms, LookingThroughTheDemoRadioChangesNoByte) {
-  Items radio = DemoRadio();
-  ASSERT_TRUE(Read(radio));
-  for (const PageForm& form : product.pages) {
-    EXPECT_EQ(Validate(form.title), "") << form.title;
-    test::DesktopBench desktop;
-    desktop.services.program.accessLevel = program.accessLevel;
-    desktop.windows.Add(std::make_unique<WN_DATA_PAGE>(desktop.services, db, form));
-    for (int field = 0; field < 80; ++field) desktop.Press({kit::keys::Tab});
-    EXPECT_EQ(TakeMessages(), "") << form.title;
-  }
-  for (const int unwritten : {3, 5}) radio.erase(unwritten);
-  EXPECT_EQ(Image(), radio);
 }
 
 TEST_P(BothPrograms, AFullStoreSurvivesFileAndRadio) {

@@ -11,12 +11,8 @@ namespace kpt::family {
 namespace {
 
 constexpr Program Table[] = {
-    {"kpt7150c", k7150::MakeProduct},
-    {"kpt7150c-257", r257::MakeProduct},
-    {"kpt7150c-211", r211::MakeProduct},
-    {"kpt712xc", k712x::MakeProduct},
-    {"kpt7185c", k7185::MakeProduct},
-    {"kpt7180c", k7180::MakeProduct},
+    {"kpt7150c", k7150::MakeProduct}, {"kpt7150c-257", r257::MakeProduct}, {"kpt7150c-211", r211::MakeProduct},
+    {"kpt712xc", k712x::MakeProduct}, {"kpt7185c", k7185::MakeProduct},    {"kpt7180c", k7180::MakeProduct},
 };
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "releases/2.11/product.h"
 #include "releases/2.57/product.h"
 #include "support/database_bench.h"
-#include "support/page_layout.h"
 #include "support/program/program_driver.h"
 
 namespace kpt::r211 {
@@ -38,32 +37,6 @@ std::map<std::string_view, std::vector<std::string>> ValuesOf(const FI_LIST& db)
   return values;
 }
 
-TEST(Layout, EveryPageFitsASmallTerminal) {
-  const Product product = MakeProduct();
-  for (const PageForm& form : product.pages) {
-    EXPECT_THAT(test::FindLayoutFaults(product.database.schema, form), testing::IsEmpty()) << form.title;
-  }
-}
-
-TEST_F(Program, WritesBackWhatItHasReadAfterAVisitToEveryPage) {
-  const sim::Contents before = radio.GetContents();
-  for (const char* database : {"1", "2"}) {
-    OpenPage("Specifications");
-    Enter(databaseToProgram, database);
-    ClosePage();
-    ASSERT_TRUE(ReadRadio()) << Screen();
-    EXPECT_EQ(Fields()[databaseToProgram].GetText(), database);
-    for (const PageForm& page : GetProduct().pages) {
-      ASSERT_TRUE(OpenPage(page.title)) << page.title;
-      for (int tabs = 0; tabs < 40; ++tabs) Press(keys::Tab);
-      ClosePage(Validation::Run);
-      ASSERT_EQ(Message(), "") << page.title;
-    }
-    ASSERT_TRUE(ProgramRadio(Validation::Run)) << Screen();
-  }
-  EXPECT_EQ(sim::FormatContents(radio.GetContents()), sim::FormatContents(before));
-}
-
 TEST_F(Program, PassesAnMpt1343RadioWhoseAddressesMeanSomethingElseUnderAnn) {
   // Prefix 200, individual 270 of 200 to 299 from ident 2, and group 90 of 90 to 99 from ident 402.
   const DatabaseBench::Items fleet = {
@@ -80,23 +53,6 @@ TEST_F(Program, PassesAnMpt1343RadioWhoseAddressesMeanSomethingElseUnderAnn) {
   EXPECT_EQ(Fields()[ANNownGpNumOne].GetValue(), "70520");
   ASSERT_TRUE(ProgramRadio(Validation::Run)) << Screen();
   EXPECT_EQ(sim::FormatContents(radio.GetContents()), sim::FormatContents(contents));
-}
-
-TEST_F(Program, RefusesANewerRadio) {
-  radio = sim::Radio({.version = "0321"});
-  EXPECT_FALSE(ReadRadio());
-  EXPECT_EQ(Message(), "ERROR! The Radio Type and Database version are incorrect for this Product.");
-}
-
-TEST_F(Program, LoadsItsOwnFileUnchanged) {
-  ASSERT_TRUE(ReadRadio());
-  const RI_FILE file(GetDatabase(), GetProduct().link.bufferSize);
-  const std::string saved = file.Encode().value();
-  DatabaseBench other(MakeProduct().database);
-  const RI_FILE loaded(other.database, GetProduct().link.bufferSize);
-  EXPECT_EQ(loaded.Decode(saved), Database::Outcome::Taken);
-  EXPECT_EQ(other.TakeMessages(), "");
-  EXPECT_EQ(loaded.Encode(), saved);
 }
 
 TEST_F(Program, SavesFilesThatTheLaterReleasesLoadWithTheSameValues) {

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "releases/2.57/fields.h"
-#include "support/page_layout.h"
 
 namespace kpt::r257 {
 namespace {
@@ -18,13 +17,6 @@ TEST(Release257, HasItsOwnCountOfEachKindOfField) {
   EXPECT_EQ(count(FieldKind::String), 19);
   EXPECT_EQ(count(FieldKind::Integer), 116);
   EXPECT_EQ(count(FieldKind::Table), 13);
-}
-
-TEST(Release257, EveryPageFitsASmallTerminal) {
-  const Product product = MakeProduct();
-  for (const PageForm& form : product.pages) {
-    EXPECT_THAT(test::FindLayoutFaults(product.database.schema, form), testing::IsEmpty()) << form.title;
-  }
 }
 
 TEST(Release257, RowsHaveTheirOwnLinesAndHelpTopics) {

@@ -1,7 +1,6 @@
 // The K712X program as a whole: its pages, its demonstration radio and its files.
 #include <gmock/gmock.h>
 
-#include "support/page_layout.h"
 #include "support/program/program_driver.h"
 #include "variants/k712x/fields.h"
 #include "variants/k712x/product.h"
@@ -36,23 +35,9 @@ class Program : public testing::Test, public test::ProgramDriver {
   std::string RadioText() { return sim::FormatContents(radio.GetContents()); }
 };
 
-TEST(Product, HasItsOwnFieldsOnPagesThatFitASmallTerminal) {
+TEST(Product, HasItsOwnFields) {
   const Product product = MakeProduct();
   EXPECT_EQ(product.database.schema.rows.size(), 213U);
-  for (const PageForm& form : product.pages) {
-    EXPECT_THAT(test::FindLayoutFaults(product.database.schema, form), testing::IsEmpty()) << form.title;
-  }
-}
-
-TEST_F(Program, WritesBackWhatItHasReadAfterAVisitToEveryPage) {
-  const std::string before = RadioText();
-  for (const char* database : {"1", "2"}) {
-    Specify(databaseToProgram, database);
-    ASSERT_TRUE(ReadRadio()) << Screen();
-    VisitEveryPage();
-    ASSERT_TRUE(ProgramRadio(Validation::Run)) << Screen();
-  }
-  EXPECT_EQ(RadioText(), before);
 }
 
 TEST_F(Program, EachModelComesBackFromItsFileAndItsRadio) {

@@ -1,4 +1,4 @@
-#include "support/page_layout.h"
+#include "contract/page_layout.h"
 
 #include <algorithm>
 
