@@ -139,6 +139,7 @@ TEST_F(Map, SerialNumbersAreReadByModelAndVersion) {
     std::string read;
   } cases[] = {
       {"K7120", {1, 10}, "0, Not Set, Not Set"}, {"K7120", {1, 11}, "ABC, Not Set, Not Set"},
+      {"K7120", {3, 99}, "ABC, Not Set, Not Set"},
       {"K7120", {4, 0}, "ABC, 256, K7123"},      {"K7123", {1, 99}, "0, 256, K7123"},
       {"K7123", {2, 0}, "ABC, 256, K7123"},
   };
@@ -164,6 +165,13 @@ TEST_F(Map, TheEconomiserHasTwoSwitchesFrom501) {
   EXPECT_TRUE(db[econTimeoutWithIgnOffEnabled].IsOn());
   EXPECT_EQ(Packed(120, {5, 1}), "D1");
   EXPECT_EQ(Packed(120, {5, 0}), "D3");
+}
+
+TEST_F(Map, AK7120KeepsItsSyncWordInEveryVersionThatIsSentOne) {
+  Read("K7120", {2, 99}, {{142, "12 34"}});
+  EXPECT_EQ(db[sYNC].GetValue(), "C4D7");
+  Read("K7120", {3, 0}, {{142, "12 34"}});
+  EXPECT_EQ(Packed(142, {3, 0}), "12 34");
 }
 
 TEST_F(Map, OldRadiosAreGivenWhatTheyLack) {

@@ -11,8 +11,8 @@ namespace {
 
 void AssumeVoteNowAdvice(FI_LIST& db) { db[voteNowAdviceEnabled].SetValueByStr("Enabled"); }
 
-void AssumeStandardK7120(FI_LIST& db) {
-  if (GetModel(db) == Model::K7120) SetDefaults(db, {cbsn, configuration, sYNC});
+void AssumeStandardSyncOnK7120(FI_LIST& db) {
+  if (GetModel(db) == Model::K7120) db[sYNC].SetDefault();
 }
 
 void AssumeSinglePortUim(FI_LIST& db) {
@@ -24,10 +24,14 @@ void AssumeSinglePortUim(FI_LIST& db) {
 
 std::vector<FixUp> MakeFixUps() {
   return {
-      Before({3, 0}, AssumeOneNetwork),         Before({3, 0}, AssumeVoteNowAdvice),
-      Before({3, 0}, AssumeFixedVoteNowMargin), Before({4, 0}, AssumeStandardK7120),
-      Before({4, 0}, AssumeSinglePortUim),      Before({4, 0}, AssumeFixedDataProtocol),
-      Before({4, 0}, AssumeFixedHunting),       [](FI_LIST& db, Version /*asRead*/) { EnableDataPages(db); },
+      Before({3, 0}, AssumeOneNetwork),
+      Before({3, 0}, AssumeVoteNowAdvice),
+      Before({3, 0}, AssumeFixedVoteNowMargin),
+      Before({3, 0}, AssumeStandardSyncOnK7120),
+      Before({4, 0}, AssumeSinglePortUim),
+      Before({4, 0}, AssumeFixedDataProtocol),
+      Before({4, 0}, AssumeFixedHunting),
+      [](FI_LIST& db, Version /*asRead*/) { EnableDataPages(db); },
   };
 }
 
