@@ -79,6 +79,14 @@ TEST_F(Program, LeavesARadioOfAnotherModelAlone) {
   EXPECT_EQ(RadioText(), before);
 }
 
+TEST_F(Program, RefusesAReplyOfMoreThan2048Characters) {
+  sim::Contents contents = radio.GetContents();
+  contents.databases.front().at(11).resize(1024);
+  radio = sim::Radio(contents);
+  EXPECT_FALSE(ReadRadio());
+  EXPECT_THAT(Message(), testing::HasSubstr("C08. Record too long for the destination buffer."));
+}
+
 TEST_F(Program, DoesNotSaveWithoutAModel) {
   EXPECT_FALSE(SaveAs("NOMODEL"));
   EXPECT_THAT(Message(), testing::HasSubstr("failed to map & save"));
