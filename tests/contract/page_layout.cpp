@@ -17,11 +17,6 @@ std::string NameOf(const kit::Object& object) {
   return dynamic_cast<const kit::Container*>(&object) ? "a table" : '"' + object.PrintedText() + '"';
 }
 
-bool IsHiddenBy(const kit::Object& lower, const kit::Object& upper) {
-  return dynamic_cast<const FieldWidget*>(&lower) && !lower.CanFocus() &&
-         lower.Area().Intersection(upper.Area()) == lower.Area();
-}
-
 // As the numbers do in a table that has several entries to a line.
 bool StandsBetweenCells(const kit::Object& label, const kit::Object& lower) {
   const auto* table = dynamic_cast<const kit::Container*>(&lower);
@@ -33,8 +28,7 @@ bool StandsBetweenCells(const kit::Object& label, const kit::Object& lower) {
 }
 
 bool Covers(const kit::Object& upper, const kit::Object& lower) {
-  return !lower.Area().Intersection(upper.Area()).Empty() && !IsHiddenBy(lower, upper) &&
-         !StandsBetweenCells(upper, lower);
+  return !lower.Area().Intersection(upper.Area()).Empty() && !StandsBetweenCells(upper, lower);
 }
 
 void CheckPlaces(const kit::Container& window, Faults& faults) {

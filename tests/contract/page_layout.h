@@ -9,8 +9,7 @@
 namespace kpt::test {
 
 // What looks wrong on the page at 80 by 24 cells: things that cover each other, that reach beyond the right edge of
-// their window or that are missing, and number fields too narrow for their bounds. A field that is only there to be
-// read may lie wholly beneath another.
+// their window or that are missing, and number fields too narrow for their bounds.
 std::vector<std::string> FindLayoutFaults(const Schema& schema, const PageForm& form);
 
 }  // namespace kpt::test

@@ -138,10 +138,9 @@ TEST_F(Map, SerialNumbersAreReadByModelAndVersion) {
     Version version;
     std::string read;
   } cases[] = {
-      {"K7120", {1, 10}, "0, Not Set, Not Set"}, {"K7120", {1, 11}, "ABC, Not Set, Not Set"},
-      {"K7120", {3, 99}, "ABC, Not Set, Not Set"},
-      {"K7120", {4, 0}, "ABC, 256, K7123"},      {"K7123", {1, 99}, "0, 256, K7123"},
-      {"K7123", {2, 0}, "ABC, 256, K7123"},
+      {"K7120", {1, 10}, "0, Not Set, Not Set"},   {"K7120", {1, 11}, "ABC, Not Set, Not Set"},
+      {"K7120", {3, 99}, "ABC, Not Set, Not Set"}, {"K7120", {4, 0}, "ABC, 256, K7123"},
+      {"K7123", {1, 99}, "0, 256, K7123"},         {"K7123", {2, 0}, "ABC, 256, K7123"},
   };
   for (const auto& [model, version, read] : cases) {
     Read(model, version, items);

@@ -30,7 +30,6 @@ PageForm WN_SPECIFICATIONS() {
       Row(networkName, {.line = 16, .label = {"Network Name", 4}, .column = 31, .width = 8, .help = 186}),
       Row(networkOneEnabled, {.line = 17, .label = {"Network One State", 4}, .level = 2, .column = 31, .help = 187}),
       Row(networkTwoEnabled, {.line = 18, .label = {"Network Two State", 4}, .level = 2, .column = 31, .help = 187}),
-      Row(databaseToProgramField, {.line = 20, .level = DisplayOnly, .column = 31, .width = 3}),
       Row(databaseToProgram, {.line = 20, .label = {"This Database Number", 4}, .level = 2, .column = 31, .help = 188}),
   };
   return page;

@@ -12,7 +12,7 @@ struct PageTopics {
 
 void NumberHelpTopics(Product& product) {
   const PageTopics RELEASE_257_HELP_TOPICS[] = {
-      {"Specifications", {7, 232, 215, 8, 9, 10, 11, 91, 92, 93, 94, 181, 182, 182, 0, 183}},
+      {"Specifications", {7, 232, 215, 8, 9, 10, 11, 91, 92, 93, 94, 181, 182, 182, 183}},
       {"Unit - Identity", {13, 184, 14, 15, 16, 185, 20, 20, 21, 21, 17, 18, 211, 19}},
       {"Unit - Acquisition Data", {22, 23, 24, 24, 24, 25}},
       {"Unit - Preset Calls", {26, 27, 28, 29}},

@@ -7,7 +7,7 @@ void NumberHelpTopics(Product& product) {
     std::string_view title;
     std::vector<int> topics;  // Of the page's rows, in their order.
   } pages[] = {
-      {"Specifications", {141, 7, 136, 197, 8, 9, 10, 11, 13, 13, 13, 13, 13, 145, 145, 0, 146}},
+      {"Specifications", {141, 7, 136, 197, 8, 9, 10, 11, 13, 13, 13, 13, 13, 145, 145, 146}},
       {"Unit - Identity", {14, 147, 15, 16, 17, 148, 149, 149, 150, 150, 18, 151, 139, 152}},
       {"Unit - Acquisition Data", {19, 20, 21, 21, 21, 22}},
       {"Unit - Preset Calls", {23, 0, 0, 153, 154}},

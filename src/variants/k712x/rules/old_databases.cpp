@@ -24,14 +24,10 @@ void AssumeSinglePortUim(FI_LIST& db) {
 
 std::vector<FixUp> MakeFixUps() {
   return {
-      Before({3, 0}, AssumeOneNetwork),
-      Before({3, 0}, AssumeVoteNowAdvice),
-      Before({3, 0}, AssumeFixedVoteNowMargin),
-      Before({3, 0}, AssumeStandardSyncOnK7120),
-      Before({4, 0}, AssumeSinglePortUim),
-      Before({4, 0}, AssumeFixedDataProtocol),
-      Before({4, 0}, AssumeFixedHunting),
-      [](FI_LIST& db, Version /*asRead*/) { EnableDataPages(db); },
+      Before({3, 0}, AssumeOneNetwork),         Before({3, 0}, AssumeVoteNowAdvice),
+      Before({3, 0}, AssumeFixedVoteNowMargin), Before({3, 0}, AssumeStandardSyncOnK7120),
+      Before({4, 0}, AssumeSinglePortUim),      Before({4, 0}, AssumeFixedDataProtocol),
+      Before({4, 0}, AssumeFixedHunting),       [](FI_LIST& db, Version /*asRead*/) { EnableDataPages(db); },
   };
 }
 
