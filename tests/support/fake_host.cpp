@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/paths.h"
+
 namespace kpt::test {
 namespace {
 
@@ -31,12 +33,14 @@ class FakePrinterPort final : public platform::Printer {
 }  // namespace
 
 platform::DirectoryListing FakeHost::ListDirectory(const std::string& path) const {
+  if (const std::error_code error = CheckBounds(path)) return {.error = error};
   const auto unreadable = unreadableDirectories.find(path);
   if (unreadable != unreadableDirectories.end()) return {.error = unreadable->second};
   return platform::ListDirectory(path);
 }
 
 platform::ReplaceResult FakeHost::ReplaceFile(const std::string& path, std::string_view bytes) {
+  if (const std::error_code error = CheckBounds(path)) return {.error = error};
   return platform::ReplaceFile(path, bytes, [this](platform::ReplaceStep step) {
     return step == failingReplaceStep ? std::make_error_code(std::errc::io_error) : std::error_code();
   });
@@ -55,6 +59,11 @@ std::unique_ptr<platform::Printer> FakeHost::OpenPrinter(int port) {
 std::error_code FakeHost::RunShell() {
   ++shellRuns;
   return shellError;
+}
+
+std::error_code FakeHost::CheckBounds(const std::string& path) const {
+  const bool inside = path == platform::NormalPath(path) && (path + '/').starts_with(directory.Path() + '/');
+  return inside || !confined ? std::error_code() : std::make_error_code(std::errc::permission_denied);
 }
 
 }  // namespace kpt::test

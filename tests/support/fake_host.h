@@ -28,6 +28,7 @@ class FakeHost : public platform::Host {
   std::vector<platform::Drive> drives = platform::AssignDrives(directory.Path(), {}, std::nullopt);
   std::map<std::string, std::error_code> unreadableDirectories;
   std::optional<platform::ReplaceStep> failingReplaceStep;
+  bool confined = false;  // Nothing outside the start directory can be listed or written.
 
   std::function<platform::OpenedSerialPort(int comPort)> openSerialPort;  // Without it no port is found.
   int mouseComPort = 0;
@@ -49,6 +50,9 @@ class FakeHost : public platform::Host {
   std::unique_ptr<platform::Printer> OpenPrinter(int port) override;
   std::uint32_t FreeHeap() const override { return freeHeap; }
   std::error_code RunShell() override;
+
+ private:
+  std::error_code CheckBounds(const std::string& path) const;
 };
 
 // For tests that fail each step in turn.
