@@ -54,7 +54,7 @@ void RemoveK7150Entries(RowList<MapRow>& rows, const SchemaRows& fields) {
 // The own fleet's parameters are sent ahead of its identity, by which two of them are counted.
 void Reorder(ItemMap& map) {
   const std::span<MapRow> ownFleet = map.rows.Run({1, ftNumPref}, {74, tu});
-  std::ranges::rotate(ownFleet, std::ranges::find(ownFleet, EntryKey{13, primeDespNum}, &MapRow::key));
+  std::rotate(ownFleet.begin(), std::ranges::find(ownFleet, EntryKey{13, primeDespNum}, &MapRow::key), ownFleet.end());
   map[{13, primeDespNum}].unpackedLast = true;
   map[{15, primeEmergAdrNumber}].unpackedLast = true;
 

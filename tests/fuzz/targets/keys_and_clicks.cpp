@@ -17,8 +17,8 @@ constexpr int MostRepeats = 40;
 constexpr kit::Size LargestScreen{140, 60};
 
 constexpr kit::Key UsualKeys[] = {
-    keys::Enter, keys::Escape, keys::Tab,  Shift(keys::Tab), keys::Up,         keys::Down,       keys::Backspace,
-    keys::F(1),  keys::F(2),   keys::F(3), Ctrl(keys::F(2)), Ctrl(keys::F(3)), Ctrl(keys::Tab),  keys::End,
+    keys::Enter, keys::Escape, keys::Tab,  Shift(keys::Tab), keys::Up,         keys::Down,      keys::Backspace,
+    keys::F(1),  keys::F(2),   keys::F(3), Ctrl(keys::F(2)), Ctrl(keys::F(3)), Ctrl(keys::Tab), keys::End,
 };
 
 constexpr std::string_view TellingTexts[] = {
@@ -78,7 +78,8 @@ void Pause(ProgramDriver& program, Input& /*input*/) {
 }
 
 void SpoilExchange(ProgramDriver& program, Input& input) {
-  const sim::Fault fault{.kind = input.OneOf(sim::FaultKinds).kind, .exchange = input.Byte(), .persistent = input.Flag()};
+  const sim::Fault fault{
+      .kind = input.OneOf(sim::FaultKinds).kind, .exchange = input.Byte(), .persistent = input.Flag()};
   program.screen.Then([&program, fault] { program.radio.SetFault(fault); });
 }
 

@@ -80,7 +80,8 @@ void LinkReplies(const Subject& subject, Input input) {
   subject.Fill(database);
   const auto before = ContentsOf(database.GetFields());
 
-  const kit::WindowId window = desktop.windows.Add(std::make_unique<WN_RADIO>(desktop.services, database, operation)).Id();
+  const kit::WindowId window =
+      desktop.windows.Add(std::make_unique<WN_RADIO>(desktop.services, database, operation)).Id();
   int retries = 0;
   bool done = false;
   desktop.display.SetIdleHook([&](const platform::WaitSet& wait) {
