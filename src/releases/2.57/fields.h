@@ -5,7 +5,7 @@
 
 namespace kpt::r257 {
 
-using namespace k7150;
+using namespace k7150;  // NOLINT(google-build-using-namespace): most fields are release 2.73's own
 
 FIELD(ChoiceId, handsFreeInterface);
 

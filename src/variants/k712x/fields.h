@@ -5,7 +5,7 @@
 
 namespace kpt::k712x {
 
-using namespace k7150;
+using namespace k7150;  // NOLINT(google-build-using-namespace): most fields are the K7150's
 
 // Specifications
 FIELD(ChoiceId, radioModel);

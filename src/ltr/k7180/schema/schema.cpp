@@ -11,7 +11,7 @@
 namespace kpt::k7180 {
 namespace {
 
-using namespace k7185;
+using namespace k7185;  // NOLINT(google-build-using-namespace): the K7180 shares most of the K7185's fields and rules
 
 constexpr ChoiceValue RadioTypeValues[] = {
     {"K7180-3XX (136-174 MHz)", 35}, {"K7180-4XX (217-220 MHz)", 36}, {"K7180-5XX (400-470 MHz)", 37},
