@@ -3,17 +3,17 @@
 #include <poll.h>
 
 #include <algorithm>
-#include <limits>
+#include <ctime>
 
 namespace kpt::platform {
 namespace {
 
-constexpr int Forever = -1;
-
-// Rounds up, so that a sleeper never wakes just short of its deadline and spins.
-int Milliseconds(Duration timeout) {
-  const long long count = std::chrono::ceil<std::chrono::milliseconds>(timeout).count();
-  return static_cast<int>(std::clamp<long long>(count, 0, std::numeric_limits<int>::max()));
+// To the nanosecond: a sleeper never wakes short of its deadline, and never a millisecond after it, which at 4800 baud
+// would be half a byte's time lost at every reply.
+timespec TimeSpec(Duration timeout) {
+  const auto nanoseconds = std::max(std::chrono::ceil<std::chrono::nanoseconds>(timeout), std::chrono::nanoseconds{});
+  const auto seconds = std::chrono::floor<std::chrono::seconds>(nanoseconds);
+  return {.tv_sec = static_cast<std::time_t>(seconds.count()), .tv_nsec = (nanoseconds - seconds).count()};
 }
 
 }  // namespace
@@ -27,7 +27,9 @@ bool WaitSet::Poll(std::optional<Duration> timeout) const {
   watched.reserve(readable_.size() + writable_.size());
   for (const int descriptor : readable_) watched.push_back({.fd = descriptor, .events = POLLIN});
   for (const int descriptor : writable_) watched.push_back({.fd = descriptor, .events = POLLOUT});
-  return ::poll(watched.data(), watched.size(), timeout ? Milliseconds(*timeout) : Forever) > 0;
+  if (!timeout) return ::ppoll(watched.data(), watched.size(), nullptr, nullptr) > 0;
+  const timespec limit = TimeSpec(*timeout);
+  return ::ppoll(watched.data(), watched.size(), &limit, nullptr) > 0;
 }
 
 }  // namespace kpt::platform
