@@ -30,10 +30,15 @@ TEST_F(Settings, ReadsTheQuotedTextOfTheFirstLineOfAKey) {
 }
 
 TEST_F(Settings, ReadsWordsAsNumbers) {
-  Given("A = \"Com2\"\nB = \"lightCyan\"\nC = \"COM3\"\n");
-  EXPECT_EQ(settings.ReadSymbol("A", -1), 2);
-  EXPECT_EQ(settings.ReadSymbol("B", -1), 11);
-  EXPECT_EQ(settings.ReadSymbol("C", -1), -1);
+  const std::pair<const char*, int> cases[] = {
+      {"Com2", 2},          {"lightCyan", 11}, {"COM3", -1}, {"zinc", 255}, {"Ocean", 3},
+      {"BORDEAUX", 0},      {"white", 15},     {"LPT3", 2},  {"IRQ9", 9},   {"off", 0},
+      {"LightMagenta", 13}, {"DARKGRAY", 8},   {"True", 1},  {"", -1},      {"RED ", -1},
+  };
+  for (const auto& [word, value] : cases) {
+    Given(std::string("A = \"") + word + "\"\n");
+    EXPECT_EQ(settings.ReadSymbol("A", -1), value) << word;
+  }
   EXPECT_EQ(settings.ReadSymbol("D", -1), -1);
 }
 

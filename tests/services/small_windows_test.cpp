@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 #include "services/wn_progress_bar.h"
+#include "services/wn_status_line.h"
 #include "services/wn_system_button.h"
 #include "services/wn_yes_no.h"
 #include "support/desktop_bench.h"
@@ -87,6 +88,27 @@ TEST_F(SmallWindows, TheProgressBarShowsTheLastFigure) {
     for (int x = 0; x < 40; ++x) count += display.At({x, 1}).palette == filled ? 1 : 0;
     EXPECT_EQ(count, cells) << percent;
   }
+}
+
+TEST(StatusLine, NamesEachStateOfTheRadioWindowAndNothingElse) {
+  const std::pair<int, std::string_view> cases[] = {
+      {12018, "ERROR! Hit ESC to abort the Procedure !!!"},
+      {12005, "Establishing Serial Link to Radio..."},
+      {12007, "Reading Configuration..."},
+      {12010, "Reading Database Size..."},
+      {12011, "Selecting Database..."},
+      {12012, "Reading Database list..."},
+      {12013, "Reading Database Items..."},
+      {12014, "Writing Database Items..."},
+      {12002, "Closing Existing Port..."},
+      {12015, "Mapping Items..."},
+      {12008, "Programming Mode Entered..."},
+      {12009, "Exiting Programming Mode..."},
+      {10007, ""},
+      {10044, ""},
+      {12016, ""},
+  };
+  for (const auto& [state, text] : cases) EXPECT_EQ(WN_STATUS_LINE::GetStateText(kit::EventCode(state)), text) << state;
 }
 
 }  // namespace
