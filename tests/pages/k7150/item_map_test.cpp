@@ -49,6 +49,92 @@ TEST_F(ItemLayout, EachSwitchOfASharedItemHasItsOwnBit) {
   }
 }
 
+TEST_F(ItemLayout, FieldsWithoutConvertersLieInTheirOwnBytes) {
+  const struct {
+    int item;
+    std::vector<std::pair<NumberId, int>> numbers;
+    std::vector<std::pair<ChoiceId, int>> choices;
+    std::string bytes;
+  } cases[] = {
+      {83, {}, {{foacsu, 0}}, "00"},
+      {84, {{defCallTimeLimit, 300}}, {}, "01 2C"},
+      {85, {{defEmergCallTimeLimit, 900}}, {}, "03 84"},
+      {74, {{tu, 180}}, {}, "00 B4"},
+      {20, {}, {{ctrlCat, 8}}, "08"},
+      {18, {{areaFldLen, 5}}, {}, "05"},
+      {17, {{zoneFldLen, 4}}, {}, "04"},
+      {65, {{silFldLen, 2}}, {}, "02"},
+      {56, {{numPresselOnMsg, 3}}, {}, "03"},
+      {57, {{numPresselOffMsg, 4}}, {}, "04"},
+      {48, {{nc1C, 21}, {nc1T, 7}}, {}, "15 07"},
+      {49, {{nc2C, 16}, {nc2T, 55}}, {}, "10 37"},
+      {51, {{nvC, 2}, {nvT, 3}}, {}, "02 03"},
+      {52, {{nx1C, 11}, {nx1T, 4}}, {}, "0B 04"},
+      {53, {{nx2C, 12}, {nx2T, 5}}, {}, "0C 05"},
+      {54, {{nz1, 6}}, {}, "06"},
+      {55, {{nz2, 7}}, {}, "07"},
+      {50, {{nt, 1236}}, {}, "04 D4"},
+      {92, {{nd1, 1}}, {}, "01"},
+      {93, {{nd2, 2}}, {}, "02"},
+      {95, {{nw, 9}}, {}, "09"},
+      {97, {{ni, 17}}, {}, "11"},
+      {94, {{ne, 18}}, {}, "12"},
+      {96, {{nr, 19}}, {}, "13"},
+      {66, {{tc, 20}}, {}, "14"},
+      {67, {{td, 25}}, {}, "19"},
+      {70, {{tj, 30}}, {}, "1E"},
+      {71, {{tn, 8}}, {}, "08"},
+      {72, {{ts, 9}}, {}, "09"},
+      {73, {{tt, 40}}, {}, "28"},
+      {62, {{ta, 41}}, {}, "29"},
+      {98, {{tb, 42}}, {}, "2A"},
+      {100, {{tp, 43}}, {}, "2B"},
+      {76, {{tw, 44}}, {}, "2C"},
+      {99, {{ti, 45}}, {}, "2D"},
+      {31, {}, {{compHunt, 0}}, "00"},
+      {82, {{homeZone, 513}}, {}, "02 01"},
+      {12, {}, {{interfleetGpCalls, 0}}, "00"},
+      {14, {{abbrevDiallingLmt, 49}}, {}, "31"},
+      {117, {}, {{fcnButtonFcn, 3}}, "03"},
+      {119, {}, {{normBckltngLevel, 1}}, "01"},
+      {126, {}, {{toneSet, 1}}, "01"},
+      {127, {}, {{testModeOnPwrUp, 2}}, "02"},
+      {40, {{valueOfInfoInRqr, 32767}}, {}, "7F FF"},
+      {115, {{sosCallTimeLimit, 100}, {numOfRetries, 200}, {sosTxTime, 30}, {sosRxTime, 40}}, {}, "64 C8 1E 28"},
+      {118,
+       {{delayTime, 14}, {activeTime, 25}},
+       {{extAlert, 1},
+        {cadence, 2},
+        {alertOnEmergCalls, 1},
+        {alertOnSpeechCalls, 0},
+        {alertOnDataCalls, 1},
+        {alertOnGroupCalls, 0},
+        {alertOnIndCalls, 1},
+        {alertOnIncludeCalls, 0},
+        {alertOnStatusCalls, 1}},
+       "0E 19 02 55"},
+      {135,
+       {},
+       {{baudRate_PortA, 1},
+        {baudRate_PortB, 2},
+        {bitsPerCharPortB, 0},
+        {parityPortB, 2},
+        {numStopBitsPortB, 1},
+        {handshakingModePortB, 2}},
+       "01 00 02 2C"},
+  };
+  for (const auto& [item, numbers, choices, bytes] : cases) {
+    for (const auto& [field, value] : numbers) db[field].SetValue(value);
+    for (const auto& [field, code] : choices) db[field].SetValue(code);
+    EXPECT_EQ(Packed(item), bytes) << item;
+
+    db.SetAllDefaults();
+    Unpack({{item, bytes}});
+    for (const auto& [field, value] : numbers) EXPECT_EQ(db[field].GetValue(), value) << field.identifier;
+    for (const auto& [field, code] : choices) EXPECT_EQ(db[field].GetValue(), code) << field.identifier;
+  }
+}
+
 TEST_F(ItemLayout, NewDatabaseSurvivesAFileWithoutAMessage) {
   const RI_FILE file(database, MakeProduct().link.bufferSize);
   const std::string saved = file.Encode().value();
