@@ -96,6 +96,17 @@ TEST_F(Program, HasWiderComboBoxesAndItsOwnHeapWarning) {
   EXPECT_EQ(Message(), "Error! Heap Overflow :Creating more object on this form may cause failure.");
 }
 
+TEST_F(Program, KeepsTheRowsOfATableThatItHasNoRoomToShow) {
+  ASSERT_TRUE(ReadRadio());
+  const int presets = Fields()[presetNum].GetRowCount();
+  ASSERT_GT(presets, 0);
+  host.freeHeap = 3999;
+  OpenPage("Unit - Preset Calls");
+  EXPECT_EQ(TakeMessage(), "Error! Heap Overflow :Creating more object on this form may cause failure.");
+  EXPECT_EQ(TakeMessage(), "HeapAllocationError - not all rows could be made");
+  EXPECT_EQ(Fields()[presetNum].GetRowCount(), presets);
+}
+
 TEST_F(Program, EachKindOfFieldRefusesTheTableCommandsInItsOwnWay) {
   struct Case {
     FieldId field;

@@ -63,6 +63,9 @@ TEST_F(Database257, BoardsAreReadAsBitsOrAsOneCode) {
   Unpack({{129, "01"}}, {5, 0});
   EXPECT_TRUE(db[handsFreeInterface].IsOn());
   EXPECT_FALSE(db.IsPageEnabled("Unit - UIM Setup"));
+  // A byte that is no board's code fits no board, though its low bits would name one.
+  Unpack({{129, "06"}}, {5, 0});
+  EXPECT_EQ(Packed(129), "00");
 }
 
 TEST_F(Database257, ARadioTypeThatIsNotListedIsFoundByItsBandData) {

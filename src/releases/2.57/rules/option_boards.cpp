@@ -8,6 +8,9 @@ namespace {
 
 constexpr Flag Boards[] = {{handsFreeInterface, 0}, {map27Interface, 1}, {lineInterface, 2}, {signallingInterface, 3}};
 
+constexpr Version BitForEachBoard{5, 1};
+constexpr int HighestBoardCode = 3;
+
 }  // namespace
 
 Verdict Map27InterfaceChanged(FI_LIST& db, FieldEvent /*event*/) {
@@ -21,6 +24,10 @@ Verdict UIMTypeChanged(FI_LIST& db, FieldEvent /*event*/) {
 }
 
 void HandsfreeInterfacePack(const Conversion& c) { PackOptionBoards(c, Boards); }
-void HandsfreeInterfaceUnpack(const Conversion& c) { UnpackOptionBoards(c, Boards); }
+// Before each board had a bit, a byte that is no board's code names no board.
+void HandsfreeInterfaceUnpack(const Conversion& c) {
+  if (c.version < BitForEachBoard && c.item.GetData(0) > HighestBoardCode) return UnpackFlags(c.db, Boards, 0);
+  UnpackOptionBoards(c, Boards);
+}
 
 }  // namespace kpt::r257
