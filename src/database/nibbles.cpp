@@ -34,7 +34,7 @@ Bytes PackNibbleStrings(std::span<const std::string> strings) {
   return bytes;
 }
 
-std::vector<std::string> UnpackNibbleStrings(std::span<const std::uint8_t> bytes) {
+std::vector<std::string> UnpackNibbleStrings(std::span<const std::uint8_t> bytes, std::size_t longest) {
   std::vector<std::string> strings;
   std::string text;
   for (const std::size_t byte : bytes) {
@@ -43,6 +43,7 @@ std::vector<std::string> UnpackNibbleStrings(std::span<const std::uint8_t> bytes
         strings.push_back(std::exchange(text, {}));
       } else {
         text += NibbleToCallStringChar(nibble);
+        if (text.size() == longest) strings.push_back(std::exchange(text, {}));
       }
     }
   }

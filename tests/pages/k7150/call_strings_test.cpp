@@ -37,11 +37,20 @@ TEST_F(CallStrings, FourthIsReadFrom321) {
 }
 
 TEST_F(CallStrings, DamagedItemIsCutWithoutAMessage) {
-  Unpack({{114, Repeat("11", 20) + " F2"}});
-  EXPECT_EQ(TakeMessages(), "");
-  EXPECT_EQ(db[despButtonCallStr].GetValue(), std::string(31, '1'));
-  EXPECT_EQ(db[fcnButtonCallStr].GetValue(), "2");
-  EXPECT_EQ(db[ecrCallStr].GetValue(), "");
+  // A string ends after 33 digits, and the next begins with the half-byte that follows them.
+  const struct {
+    std::string bytes;
+    const char* texts[3];
+  } cases[] = {
+      {Repeat("11", 20) + " F2", {"1111111", "2", ""}},
+      {Repeat("11", 16) + " 1F 2F 3F", {"", "2", "3"}},
+  };
+  for (const auto& [bytes, texts] : cases) {
+    Unpack({{114, bytes}});
+    EXPECT_EQ(TakeMessages(), "");
+    EXPECT_EQ(db[despButtonCallStr].GetValue(), std::string(31, '1'));
+    for (const int i : Indexes(3)) EXPECT_EQ(db[Strings[i + 1]].GetValue(), texts[i]) << bytes;
+  }
 }
 
 TEST_F(CallStrings, OnlyKeysOfTheKeypadAreTaken) {

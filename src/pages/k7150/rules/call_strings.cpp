@@ -10,6 +10,8 @@ namespace {
 constexpr TextId ButtonStrings[] = {despButtonCallStr, fcnButtonCallStr, ecrCallStr};
 constexpr TextId AllStrings[] = {despButtonCallStr, fcnButtonCallStr, ecrCallStr, SDMDespCallStr};
 constexpr Version HasSdmDespatcher{3, 21};
+// The radio reads no more of a string than this, and takes the half-byte after it as the start of the next.
+constexpr std::size_t LongestReadString = 33;
 
 std::string_view AsStored(std::string_view text) {
   if (text.ends_with('#')) text.remove_suffix(1);
@@ -29,7 +31,8 @@ std::vector<std::string> ValuesOf(FI_LIST& db, std::span<const TextId> fields) {
 }
 
 void UnpackInto(const Conversion& c, std::span<const TextId> fields) {
-  const std::vector<std::string> strings = UnpackCallStrings(c.item, static_cast<int>(fields.size()));
+  std::vector<std::string> strings = UnpackNibbleStrings(c.item.GetBuffer(), LongestReadString);
+  strings.resize(fields.size());
   for (std::size_t i = 0; i < fields.size(); ++i) c.db[fields[i]].SetValueCut(strings[i]);
 }
 
