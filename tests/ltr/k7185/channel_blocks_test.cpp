@@ -105,7 +105,9 @@ TEST_F(ChannelBlocks, RecordsCarrySeventeenBitCounts) {
   SetBlock(0, 300, "450.005", "455.005");
   SetBlock(1, 400, "400", "405");
   EXPECT_EQ(Packed(14), "00 01 39 35 63 79 02 30 00 01 2D 12 24 3C 68 02 30 00");
+  EXPECT_EQ(Packed(15), "01 90" + Repeat("00", 18));
   EXPECT_EQ(Packed(14, {2, 0}), "");
+  EXPECT_EQ(Packed(15, {2, 0}), "");
 
   Unpack({});
   EXPECT_EQ(Channels(), "1-300 301-400 ");
