@@ -40,6 +40,27 @@ TEST_F(ChannelBlocks, BandPlansConvertBothWays) {
   db[radioType].SetValue(Band136);
   EXPECT_EQ(BandFrequencyToChannel(db, 151'012'000), 1201);
   EXPECT_EQ(BandFrequencyToChannel(db, 160'000'000), 1921);
+
+  // The ends of the ranges that are given numbers, which in two bands reach past the last channel.
+  const struct {
+    RadioTypeCode band;
+    Hertz frequency;
+    int channel;
+  } ends[] = {
+      {Band136, 135'999'999, 0},   {Band136, 172'000'000, 2881}, {Band136, 172'000'001, 0}, {Band217, 217'000'000, 0},
+      {Band217, 218'012'500, 0},   {Band400, 470'000'000, 5601}, {Band400, 470'000'001, 0}, {Band450, 465'000'001, 0},
+      {Band450, 469'999'999, 0},   {Band450, 517'000'001, 0},    {Band800, 851'012'499, 0}, {Band800, 866'049'999, 0},
+      {Band800, 866'050'000, 603}, {Band800, 868'000'000, 0},    {Band800, 870'000'001, 0},
+  };
+  for (const auto& [band, frequency, channel] : ends) {
+    db[radioType].SetValue(band);
+    EXPECT_EQ(BandFrequencyToChannel(db, frequency), channel) << band << " " << frequency;
+  }
+  for (const auto& [band, channel] : {std::pair{Band136, 1521}, {Band217, 81}, {Band400, 5201}, {Band450, 4963}}) {
+    db[radioType].SetValue(band);
+    EXPECT_EQ(BandChannelToFrequency(db, channel), 0) << band;
+    EXPECT_EQ(BandChannelToFrequency(db, 0), 0) << band;
+  }
 }
 
 TEST_F(ChannelBlocks, BlocksAlwaysFollowEachOther) {
@@ -84,7 +105,9 @@ TEST_F(ChannelBlocks, RecordsCarrySeventeenBitCounts) {
   SetBlock(0, 300, "450.005", "455.005");
   SetBlock(1, 400, "400", "405");
   EXPECT_EQ(Packed(14), "00 01 39 35 63 79 02 30 00 01 2D 12 24 3C 68 02 30 00");
+  EXPECT_EQ(Packed(15), "01 90" + Repeat("00", 18));
   EXPECT_EQ(Packed(14, {2, 0}), "");
+  EXPECT_EQ(Packed(15, {2, 0}), "");
 
   Unpack({});
   EXPECT_EQ(Channels(), "1-300 301-400 ");
