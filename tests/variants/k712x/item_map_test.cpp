@@ -28,8 +28,10 @@ TEST_F(Map, HoldsItsFillers) {
 }
 
 TEST_F(Map, EachGateHasItsTwoSides) {
-  Read("K7125", {5, 1}, {{137, "01 02 03 5A"}, {19, "05 06"}, {147, "02"}, {161, "05"}, {130, "02"}});
-  const std::string oneGroup = "00 00 00";
+  const std::string twoGroups = "05 01 2C 07 12 34";
+  Read("K7125", {5, 1}, {{137, "01 02 03 5A"}, {19, "05 06"}, {147, "02"}, {161, "05"}, {130, "02"}, {3, twoGroups}});
+  EXPECT_EQ(db[ownGpAdr_prefix].GetValue(1), 7);
+  EXPECT_EQ(db[ownGpAdr_ident].GetValue(1), 0x1234);
   const std::string noBar = "00 00 00 00 20";
   const struct {
     std::string_view model;
@@ -49,7 +51,7 @@ TEST_F(Map, EachGateHasItsTwoSides) {
       {"K7120", 138, {3, 2}, "02 00 00 00", {3, 3}, ""},
       {"K7123", 138, {2, 99}, "", {3, 0}, "00 00 00 00"},
       {"K7125", 138, {3, 99}, "00 00 00 00", {4, 0}, ""},
-      {"K7125", 3, {4, 1}, oneGroup + Repeat(oneGroup, 3), {4, 2}, oneGroup},
+      {"K7125", 3, {4, 1}, twoGroups + Repeat("00", 6), {4, 2}, twoGroups},
       {"K7120", 142, {2, 99}, "", {3, 0}, "C4 D7"},
       {"K7123", 142, {1, 4}, "", {1, 5}, "C4 D7"},
       {"K7120", 19, {1, 11}, "05", {1, 12}, "05 06"},
