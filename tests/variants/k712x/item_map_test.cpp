@@ -81,6 +81,28 @@ TEST_F(Map, EachGateHasItsTwoSides) {
   }
 }
 
+TEST_F(Map, TheDiallingSchemeIsSentByModelAndFirmware) {
+  const struct {
+    std::string_view model;
+    std::string_view scheme;
+    Version version;
+    std::string bytes;
+  } cases[] = {
+      {"K7120", "Nokia ANN", {1, 5}, "01"}, {"K7120", "Nokia ANN", {1, 12}, ""},  {"K7120", "Nokia ANN", {3, 2}, "08"},
+      {"K7123", "Nokia ANN", {3, 2}, "08"}, {"K7125", "Nokia ANN", {3, 2}, "08"}, {"K7125", "ZVEI", {1, 12}, "02"},
+      {"K7125", "ZVEI", {1, 1}, ""},
+  };
+  for (const auto& [model, scheme, version, bytes] : cases) {
+    Type(radioModel, model);
+    const bool ownNumberLocked = db[ANNownIndNum].IsLocked();
+    Type(diallingScheme, scheme);
+    EXPECT_EQ(db[ANNownIndNum].IsLocked(), ownNumberLocked);
+    EXPECT_EQ(Packed(130, version), bytes) << model << " " << scheme << " at " << version.ToText();
+  }
+  Read("K7125", {1, 1}, {{130, "02"}});
+  EXPECT_EQ(db[diallingScheme].GetText(), "MPT1343");
+}
+
 TEST_F(Map, ChannelRecordsGrowByModelAndVersion) {
   // An 800 MHz radio on the 12.5 kHz raster. The block's channels 2 and 3 lie within 8 kHz of 422 x 2.0161 MHz, and
   // its receive channel and the transmit counts need a 17th bit.
