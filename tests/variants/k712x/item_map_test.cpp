@@ -28,8 +28,10 @@ TEST_F(Map, HoldsItsFillers) {
 }
 
 TEST_F(Map, EachGateHasItsTwoSides) {
-  Read("K7125", {5, 1}, {{137, "01 02 03 5A"}, {19, "05 06"}, {147, "02"}, {161, "05"}, {130, "02"}});
-  const std::string oneGroup = "00 00 00";
+  const std::string twoGroups = "05 01 2C 07 12 34";
+  Read("K7125", {5, 1}, {{137, "01 02 03 5A"}, {19, "05 06"}, {147, "02"}, {161, "05"}, {130, "02"}, {3, twoGroups}});
+  EXPECT_EQ(db[ownGpAdr_prefix].GetValue(1), 7);
+  EXPECT_EQ(db[ownGpAdr_ident].GetValue(1), 0x1234);
   const std::string noBar = "00 00 00 00 20";
   const struct {
     std::string_view model;
@@ -49,7 +51,7 @@ TEST_F(Map, EachGateHasItsTwoSides) {
       {"K7120", 138, {3, 2}, "02 00 00 00", {3, 3}, ""},
       {"K7123", 138, {2, 99}, "", {3, 0}, "00 00 00 00"},
       {"K7125", 138, {3, 99}, "00 00 00 00", {4, 0}, ""},
-      {"K7125", 3, {4, 1}, oneGroup + Repeat(oneGroup, 3), {4, 2}, oneGroup},
+      {"K7125", 3, {4, 1}, twoGroups + Repeat("00", 6), {4, 2}, twoGroups},
       {"K7120", 142, {2, 99}, "", {3, 0}, "C4 D7"},
       {"K7123", 142, {1, 4}, "", {1, 5}, "C4 D7"},
       {"K7120", 19, {1, 11}, "05", {1, 12}, "05 06"},
@@ -79,21 +81,65 @@ TEST_F(Map, EachGateHasItsTwoSides) {
   }
 }
 
+TEST_F(Map, TheDiallingSchemeIsSentByModelAndFirmware) {
+  const struct {
+    std::string_view model;
+    std::string_view scheme;
+    Version version;
+    std::string bytes;
+  } cases[] = {
+      {"K7120", "Nokia ANN", {1, 5}, "01"}, {"K7120", "Nokia ANN", {1, 12}, ""},  {"K7120", "Nokia ANN", {3, 2}, "08"},
+      {"K7123", "Nokia ANN", {3, 2}, "08"}, {"K7125", "Nokia ANN", {3, 2}, "08"}, {"K7125", "ZVEI", {1, 12}, "02"},
+      {"K7125", "ZVEI", {1, 1}, ""},
+  };
+  for (const auto& [model, scheme, version, bytes] : cases) {
+    Type(radioModel, model);
+    const bool ownNumberLocked = db[ANNownIndNum].IsLocked();
+    Type(diallingScheme, scheme);
+    EXPECT_EQ(db[ANNownIndNum].IsLocked(), ownNumberLocked);
+    EXPECT_EQ(Packed(130, version), bytes) << model << " " << scheme << " at " << version.ToText();
+  }
+  Read("K7125", {1, 1}, {{130, "02"}});
+  EXPECT_EQ(db[diallingScheme].GetText(), "MPT1343");
+}
+
 TEST_F(Map, ChannelRecordsGrowByModelAndVersion) {
+  // An 800 MHz radio on the 12.5 kHz raster. The block's channels 2 and 3 lie within 8 kHz of 422 x 2.0161 MHz, and
+  // its receive channel and the transmit counts need a 17th bit.
+  db[radioType].SetValue(40);
+  db[trunkChanBlk_chanStart].SetValue(1);
+  db[trunkChanBlk_chanStop].SetValue(10);
+  db[trunkChanBlk_rxFreq].SetValue(850'775'000);
+  db[trunkChanBlk_txFreq].SetValue(851'012'500);
+  db[trunkChanBlk_txPower].SetValueByStr("High");
+  AddRows(convChan, 1);
+  db[convChan_rxFreq].SetValue(850'775'000);
+  db[convChan_txFreq].SetValue(851'012'500);
+  db[convChan_txPower].SetValueByStr("High");
+  db[convChan_siglng].SetValueByStr("Off");
+
+  const std::string block = "00 01 F6 86 09 F1 01 01 19";
+  const std::string channel = "F6 86 09 F1 18";
+  const std::string nearHarmonics = "06" + Repeat("00", 127);
   const struct {
     std::string_view model;
     Version version;
-    std::size_t block;
-    std::size_t conventional;
+    std::string block;
+    std::string conventional;
   } cases[] = {
-      {"K7120", {1, 9}, 9, 20},   {"K7120", {1, 10}, 10, 24}, {"K7123", {3, 1}, 9, 20},  {"K7123", {3, 2}, 10, 24},
-      {"K7125", {3, 20}, 10, 24}, {"K7125", {4, 99}, 10, 24}, {"K7120", {5, 0}, 13, 24},
+      {"K7120", {1, 9}, block, channel + Repeat("00 00 00 00 C9", 3)},
+      {"K7120", {1, 10}, block + " C4", channel + " C0" + Repeat("00 00 00 00 C9 00", 3)},
+      {"K7123", {3, 1}, block, channel + Repeat("00 00 00 00 C9", 3)},
+      {"K7123", {3, 2}, block + " C4", channel + " C0" + Repeat("00 00 00 00 C9 00", 3)},
+      {"K7125", {3, 20}, block + " C4", channel + " C0" + Repeat("00 00 00 00 C9 00", 3)},
+      {"K7125", {4, 99}, block + " C4", channel + " C0" + Repeat("00 00 00 00 C9 00", 3)},
+      {"K7120", {5, 0}, block + " C4 09 DE 01", channel + " C0" + Repeat("00 00 00 00 C9 00", 3)},
   };
-  for (const auto& [model, version, block, conventional] : cases) {
+  for (const auto& [model, version, blockBytes, conventional] : cases) {
     Type(radioModel, model);
-    EXPECT_EQ(FromHex(Packed(101, version)).size(), block) << version.ToText();
-    EXPECT_EQ(FromHex(Packed(110, version)).size(), conventional) << version.ToText();
-    EXPECT_EQ(FromHex(Packed(121, version)).size(), 128U);
+    EXPECT_EQ(Packed(101, version), blockBytes) << model << " at " << version.ToText();
+    EXPECT_EQ(Packed(110, version), conventional) << model << " at " << version.ToText();
+    EXPECT_EQ(Packed(121, version), nearHarmonics) << model << " at " << version.ToText();
   }
 }
 

@@ -62,13 +62,33 @@ TEST_F(Program, EachModelComesBackFromItsFileAndItsRadio) {
 TEST_F(Program, ProgramsAndReadsAnEarlyK7120) {
   ASSERT_TRUE(ReadRadio());
   Specify(radioModel, "K7120");
-  radio = sim::Radio({.product = " 0", .version = {1, 0}});
-  ASSERT_TRUE(ProgramRadio()) << Screen();
-  EXPECT_EQ(radio.GetContents().databases.front().at(110).size(), 20U);
-  const std::string programmed = RadioText();
-  ASSERT_TRUE(ReadRadio()) << Screen();
-  ASSERT_TRUE(ProgramRadio()) << Screen();
-  EXPECT_EQ(RadioText(), programmed);
+  // Its version comes as two bytes of BCD. The demonstration radio has one channel block.
+  const struct {
+    std::string version;
+    std::size_t channelArea;
+    std::size_t blockRecord;
+    bool hasDiallingScheme;
+    bool hasRegistrationSwitch;
+  } cases[] = {
+      {{1, 0x00}, 20, 9, false, false},
+      {{1, 0x09}, 20, 9, true, false},
+      {{1, 0x10}, 24, 10, false, false},
+      {{1, 0x12}, 24, 10, false, true},
+  };
+  for (const auto& [version, channelArea, blockRecord, hasDiallingScheme, hasRegistrationSwitch] : cases) {
+    SCOPED_TRACE(static_cast<int>(version[1]));
+    radio = sim::Radio({.product = " 0", .version = version});
+    ASSERT_TRUE(ProgramRadio()) << Screen();
+    const sim::Items& items = radio.GetContents().databases.front();
+    EXPECT_EQ(items.at(110).size(), channelArea);
+    EXPECT_EQ(items.at(101).size(), blockRecord);
+    EXPECT_EQ(items.contains(130), hasDiallingScheme);
+    EXPECT_EQ(items.contains(161), hasRegistrationSwitch);
+    const std::string programmed = RadioText();
+    ASSERT_TRUE(ReadRadio()) << Screen();
+    ASSERT_TRUE(ProgramRadio()) << Screen();
+    EXPECT_EQ(RadioText(), programmed);
+  }
 }
 
 TEST_F(Program, LeavesARadioOfAnotherModelAlone) {

@@ -53,6 +53,7 @@ TEST_F(Rules, UnitPagesHaveTheirOwnLimits) {
   EXPECT_EQ(Type(convChan_accessNum, "105"), "ERROR! Out of bounds - 105 is greater than 104");
   EXPECT_EQ(Type(sosCallTimeLimit, "0"), "ERROR! Out of bounds - 0 is less than 10");
   EXPECT_EQ(db[ecrCallStr].Enter(0, FieldEvent::Leave, "12A"), Verdict::Refuse);
+  EXPECT_EQ(TakeMessages(), "ERROR! ECR CALL STRING may contain the following characters '0' - '9', '*' and '#' ");
 }
 
 TEST_F(Rules, UserEntryStatusLatches) {
