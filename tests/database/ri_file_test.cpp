@@ -41,6 +41,13 @@ TEST_F(DataFile, LoadGivesDefaultsToWhatTheFileLacksAndIgnoresTheRadiosOwnItems)
   EXPECT_EQ(db[serialNumber].GetValue(), 0);
 }
 
+TEST_F(DataFile, ALaterMessageOfAnItemWritesOverTheStartOfAnEarlierOne) {
+  const std::string twoRecords =
+      "f0200204F4B" + std::string(60, '0') + "44\r\nf020108" + std::string(16, '0') + "F5\r\n\0"s;
+  EXPECT_EQ(file.Decode(Header + twoRecords + "f0200014EAF\r\n\0"s), Outcome::Taken);
+  EXPECT_EQ(db[greeting].GetValue(), "NK");
+}
+
 TEST_F(DataFile, ARefusedFileChangesNothing) {
   Type(squelch, "99");
   const std::string whole = Header + Squelch7;
