@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "contract/contract.h"
 #include "frame/help/help_file.h"
 #include "frame/help/macro_evaluator.h"
@@ -40,6 +42,18 @@ TEST_P(Contract, EveryFieldHasHelpOfItsOwnThatLeavesItAlone) {
     });
     EXPECT_EQ(Packed(), before);
   });
+}
+
+// The texts are shared, so one that tells of a newer database can end up in a program that never sees it.
+TEST_P(Contract, NoHelpTopicSpeaksOfADatabaseNewerThanTheProgramTakes) {
+  const Version newest = GetProduct().database.newest;
+  const std::regex mention(R"(database\D{0,20}(\d)\.(\d\d))");
+  for (const HelpTopic& topic : TopicsOf(*this)) {
+    for (std::sregex_iterator it(topic.body.begin(), topic.body.end(), mention), end; it != end; ++it) {
+      const Version named{std::stoi((*it)[1]), std::stoi((*it)[2])};
+      EXPECT_LE(named, newest) << topic.title << ": " << it->str();
+    }
+  }
 }
 
 }  // namespace
