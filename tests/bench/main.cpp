@@ -141,11 +141,14 @@ void InAWindow(const family::Program& program) {
                             platform::Descriptor::Open("/dev/null", O_RDONLY),
                             platform::Descriptor::Open(directory.Write("output", ""), O_WRONLY));
   desktop.AwaitWindow(std::string(WN_MAIN::ProgramTitle));
-  const bool painted = test::Eventually([&desktop] {
+  // The time of the look that finds text on the screen, not of its end: looking takes a while.
+  auto lookedAt = start;
+  const bool painted = test::Eventually([&desktop, &lookedAt] {
+    lookedAt = std::chrono::steady_clock::now();
     const std::vector<std::uint32_t> pixels = desktop.Look().pixels;
     return std::set(pixels.begin(), pixels.end()).size() > ColoursOfASmoothedText;
   });
-  const Duration firstScreen = std::chrono::steady_clock::now() - start;
+  const Duration firstScreen = lookedAt - start;
 
   std::this_thread::sleep_for(200ms);
   const ProcessFigures before = Measure(process.Id());
