@@ -135,6 +135,19 @@ TEST_F(ItemLayout, FieldsWithoutConvertersLieInTheirOwnBytes) {
   }
 }
 
+TEST_F(ItemLayout, NewDatabaseGivesTheSharedItemsItsDefaults) {
+  const std::pair<int, std::string> items[] = {
+      {109, "04"}, {115, "78 14 08 07"}, {48, "14 06"}, {49, "0F 36"}, {125, "03"}};
+  for (const auto& [item, bytes] : items) EXPECT_EQ(Packed(item), bytes) << item;
+
+  // Numbers start an unpacking at 0, so these come from the bytes.
+  Unpack({{115, "78 14 08 07"}, {49, "0F 36"}});
+  EXPECT_EQ(db[sosCallTimeLimit].GetValue(), 120);
+  EXPECT_EQ(db[sosRxTime].GetValue(), 7);
+  EXPECT_EQ(db[nc2C].GetValue(), 15);
+  EXPECT_EQ(db[nc2T].GetValue(), 54);
+}
+
 TEST_F(ItemLayout, NewDatabaseSurvivesAFileWithoutAMessage) {
   const RI_FILE file(database, MakeProduct().link.bufferSize);
   const std::string saved = file.Encode().value();

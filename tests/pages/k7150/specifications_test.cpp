@@ -20,6 +20,10 @@ TEST_F(Specifications, BandDataFollowTheRadioType) {
   db[radioType].SetValue(43);
   EXPECT_EQ(Packed(122, {3, 2}), "15 1C 60 22 A0 28 E0 2A 38 C0 45 40 51 C0");
   EXPECT_EQ(Packed(122, {3, 1}), "07 1C 60 22 A0 28 E0 00 38 C0 45 40 51 C0");
+  // Where a count has bit 17, an older radio is given bit 16 alone.
+  db[radioType].SetValue(40);
+  EXPECT_EQ(Packed(122, {3, 2}), "14 FF 50 04 A0 0A 40 29 FE A0 09 40 14 80");
+  EXPECT_EQ(Packed(122, {3, 1}), "06 FF 50 04 A0 0A 40 01 FE A0 09 40 14 80");
 }
 
 TEST_F(Specifications, BandDataDecideARadioTypeThatIsInDoubt) {
