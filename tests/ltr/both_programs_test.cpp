@@ -80,9 +80,20 @@ TEST_P(BothPrograms, AFullStoreSurvivesFileAndRadio) {
 
   const Items image = Image();
   EXPECT_EQ(FromHex(image.at(7)).size(), GetParam().fullItem7);
+  EXPECT_EQ(StoreOf(db).CountAllGroups(), MaxGroups);
   EXPECT_EQ(file.Decode(file.Encode().value()), Database::Outcome::Taken);
   ASSERT_TRUE(Read(Image()));
   EXPECT_EQ(Image(), image);
+
+  // An older radio holds the same store, but not the channel blocks.
+  for (const std::string& text : GetParam().versions) {
+    const Version version = Version::Parse(text).value();
+    const Items older = Image(version);
+    ASSERT_TRUE(Read(older, version)) << text;
+    if (db.Find("channelBlocks")) SetBlock(0, 600, "851.0125", "806.0125");
+    EXPECT_EQ(Image(version), older) << text;
+    EXPECT_EQ(Image(), image) << text;
+  }
   EXPECT_EQ(TakeMessages(), "");
 }
 
