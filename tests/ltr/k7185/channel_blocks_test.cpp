@@ -201,6 +201,11 @@ TEST_F(ChannelBlocks, EveryBandHasItsBlockRecords) {
   SetBlock(1, 400, "851.0125", "806.0125");
   EXPECT_EQ(Packed(14), "00 01 F9 68 FE B0 01 80 00 01 2D F6 99 FB E1 01 80 00");
   EXPECT_EQ(Packed(15), "01 90" + Repeat("00", 18));
+
+  // Each block ends where the next begins, and the last at the channel of item 15.
+  Unpack({{14, "00 01 F9 68 FE B0 01 80 00 00 65 F9 68 FE B0 01 80 00 00 C9 F6 99 FB E1 01 80 00"}});
+  EXPECT_EQ(Channels(), "1-100 101-200 201-400 ");
+  EXPECT_EQ(db[channelBlocks_rxStopFreq].GetText(2), "853.50000");
 }
 
 TEST_F(ChannelBlocks, UnsetFrequenciesStayUnset) {
