@@ -107,6 +107,35 @@ TEST_F(ChannelBlocks, OlderRadiosCountFromTheLowestChannelOfEachBandPlan) {
   }
 }
 
+// The band plans lie on a 12.5 kHz raster, which steps of 5 or 10 kHz cannot count: whatever the spacing of the
+// blocks, an older radio is given steps of 6.25 kHz (12.5 kHz at 800 MHz), and step flags to match.
+TEST_F(ChannelBlocks, OlderRadiosAreGivenTheStepOfTheirBandPlan) {
+  const struct {
+    RadioTypeCode band;
+    const char* offsets;
+  } cases[] = {
+      // 136 MHz and 136.0125 MHz from 136 MHz: 0 and 2 steps of 6.25 kHz.
+      {Band136, "00 00 80 00 02 80"},
+      // 851.0125 MHz and 851.0375 MHz from 851 MHz: 1 and 3 steps of 12.5 kHz.
+      {Band800, "00 01 80 00 03 80"},
+  };
+  for (const auto& [band, offsets] : cases) {
+    db.SetAllDefaults();
+    db[radioType].SetValue(band);
+    Fill({{channelSpacing, "10"}, {rptrChannels_fccChannel1, "1"}, {rptrChannels_fccChannel2, "2"}});
+    EXPECT_EQ(Packed(7, {2, 0}), "81 01 A0" + Repeat("00", 10) + " 02 C0 00 00 " + offsets + " 00") << band;
+    EXPECT_EQ(Packed(7, {1, 2}).substr(0, 8), "81 01 A0") << band;
+    for (const Version version : {Version{2, 0}, Version{1, 2}}) {
+      ASSERT_TRUE(Read(Image(version), version));
+      EXPECT_EQ(db[rptrChannels_fccChannel1].GetValue(), 1) << band;
+      EXPECT_EQ(db[rptrChannels_fccChannel2].GetValue(), 2) << band;
+      Fill({{channelSpacing, "10"}});
+    }
+  }
+  // The blocks of a newer radio keep the step of their spacing.
+  EXPECT_EQ(Packed(7).substr(6, 2), "20");
+}
+
 TEST_F(ChannelBlocks, BlocksAlwaysFollowEachOther) {
   SetBlock(0, 300, "851.0125", "806.0125");
   AddRows(channelBlocks, 2);
