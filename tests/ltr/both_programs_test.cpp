@@ -80,8 +80,57 @@ TEST_P(BothPrograms, AFullStoreSurvivesFileAndRadio) {
 
   const Items image = Image();
   EXPECT_EQ(FromHex(image.at(7)).size(), GetParam().fullItem7);
+  EXPECT_EQ(StoreOf(db).CountAllGroups(), MaxGroups);
   EXPECT_EQ(file.Decode(file.Encode().value()), Database::Outcome::Taken);
   ASSERT_TRUE(Read(Image()));
+  EXPECT_EQ(Image(), image);
+
+  // An older radio holds the same store, but not the channel blocks.
+  for (const std::string& text : GetParam().versions) {
+    const Version version = Version::Parse(text).value();
+    const Items older = Image(version);
+    ASSERT_TRUE(Read(older, version)) << text;
+    if (db.Find("channelBlocks")) SetBlock(0, 600, "851.0125", "806.0125");
+    EXPECT_EQ(Image(version), older) << text;
+    EXPECT_EQ(Image(), image) << text;
+  }
+  EXPECT_EQ(TakeMessages(), "");
+}
+
+TEST_P(BothPrograms, ConventionalGroupsSurviveRadiosOfEveryVersion) {
+  if (db.Find("channelBlocks")) SetBlock(0, 600, "851.0125", "806.0125");
+  ListSystems({4, 9});
+  Fill({{homeChannel, "2"}, {rptrChannels_fccChannel2, "300"}, {groupData_decodeID, "7"}, {groupData_encodeID, "8"}});
+  Fill({{systemList_systemType, "Conventional"}}, 1);
+  Press(nextSystem);
+  AddRows(groupData, 4);
+  const std::pair<const char*, const char*> ids[] = {
+      {"C 67.0", "C250.3"}, {"D  023", "DI 526"}, {"DI 754", "D  017"}, {"", ""}};
+  for (int row = 0; const auto& [decode, encode] : ids) {
+    Fill({{groupData_convChannel, std::to_string(100 * row + 2)},
+          {groupData_encodeID, encode},
+          {groupData_decodeID, decode},
+          {groupData_borderOffsetGroup, row % 2 == 0 ? "Yes" : "No"}},
+         row);
+    ++row;
+  }
+  EXPECT_EQ(ValidateForFinal(), "");
+  const Items image = Image();
+
+  for (const std::string& text : GetParam().versions) {
+    const Version version = Version::Parse(text).value();
+    const Items older = Image(version);
+    ASSERT_TRUE(Read(older, version)) << text;
+    if (db.Find("channelBlocks")) SetBlock(0, 600, "851.0125", "806.0125");
+    EXPECT_EQ(Image(version), older) << text;
+    Press(nextSystem);
+    for (int row = 0; const auto& [decode, encode] : ids) {
+      EXPECT_EQ(db[groupData_convChannel].GetValue(row), 100 * row + 2) << text;
+      EXPECT_EQ(db[groupData_decodeID].GetValue(row), decode) << text;
+      EXPECT_EQ(db[groupData_encodeID].GetValue(row++), encode) << text;
+    }
+  }
+  ASSERT_TRUE(Read(image));
   EXPECT_EQ(Image(), image);
   EXPECT_EQ(TakeMessages(), "");
 }

@@ -11,6 +11,7 @@ class K7180 : public testing::Test, public LtrBench {
  protected:
   K7180() : LtrBench(k7180::MakeProduct()) {}
 
+  std::string Ids() { return db[groupData_decodeID].GetValue() + "|" + db[groupData_encodeID].GetValue(); }
   std::string Calculator() { return db[rxFreq].GetText() + " " + db[txFreq].GetText() + " " + db[fcc].GetText(); }
 };
 
@@ -77,10 +78,81 @@ TEST_F(K7180, AUhfSystemCarriesBothDuplexOffsets) {
   EXPECT_EQ(db[rptrChannels_fccChannel2].GetValue(), 802);
 }
 
+// A system gives the duplex offsets of its first repeater's band, the first as a UHF system's repeaters take it by
+// default; from 2.00 also the second, which a repeater takes when it has bit 1 of its flag byte.
+TEST_F(K7180, EachBandHasItsOwnDuplexOffsets) {
+  const struct {
+    int band;
+    int low;
+    int high;
+    const char* base;
+    const char* tail200;
+    const char* tail102;
+  } cases[] = {
+      // 136.05 MHz and 154.9875 MHz, both +2 MHz (320 steps).
+      {35, 5, 1520, "00 7F EE 00 66 58", "01 40 01 40 02 C0 00 00 00 00 00 0B D6 00 00",
+       "01 40 02 C0 00 00 00 00 0B D6 00"},
+      // 217.0125 MHz and 218 MHz from 217 MHz, both +2 MHz.
+      {36, 1, 80, "00 93 E4 00 76 50", "01 40 01 40 02 C0 00 00 00 02 00 00 A0 00 00",
+       "01 40 02 C0 00 00 00 02 00 A0 00"},
+      // 400 MHz and 464.9875 MHz take +5 MHz (800 steps); the second offset is +3 MHz (480).
+      {37, 1, 5200, "01 12 24 00 DB 50", "03 20 01 E0 02 C0 00 00 00 00 00 28 9E 00 00",
+       "03 20 02 C0 00 00 00 00 28 9E 00"},
+      // 465 MHz takes +5 MHz, 517 MHz +3 MHz.
+      {38, 1201, 4962, "01 44 EC 01 03 F0", "03 20 01 E0 02 C0 00 00 00 00 00 20 80 02 00",
+       "03 20 02 C0 00 00 00 00 20 80 00"},
+      // 866.5125 MHz and 870 MHz, both -45 MHz (3600 steps of 12.5 kHz), from the lower transmit frequency 821.5 MHz.
+      {40, 639, 911, "01 28 B8 00 ED 60", "8E 10 8E 10 02 C0 00 00 0E 11 00 0F 28 00 00",
+       "8E 10 02 C0 00 00 0E 11 0F 28 00"},
+  };
+  for (const auto& [band, low, high, base, tail200, tail102] : cases) {
+    db.SetAllDefaults();
+    db[radioType].SetValue(band);
+    Fill({{rptrChannels_fccChannel1, std::to_string(low)}, {rptrChannels_fccChannel2, std::to_string(high)}});
+    const std::pair<Version, std::string> layouts[] = {
+        {{2, 0}, "81 01 A0" + Repeat("00", 6) + " " + tail200},
+        {{1, 2}, "81 01 A0" + Repeat("00", 7) + " " + tail102},
+        {{1, 1}, "81 01 A0" + Repeat("00", 7) + " " + tail102},
+    };
+    for (const auto& [version, item7] : layouts) {
+      EXPECT_EQ(Packed(6, version).substr(6, 17), base) << band;
+      EXPECT_EQ(Packed(7, version), item7) << band;
+      ASSERT_TRUE(Read(Image(version), version));
+      EXPECT_EQ(db[rptrChannels_fccChannel1].GetValue(), low) << band;
+      EXPECT_EQ(db[rptrChannels_fccChannel2].GetValue(), high) << band;
+    }
+  }
+}
+
 TEST_F(K7180, AConventionalGroupCountsFromItsTransmitFrequency) {
   Fill({{systemList_systemNumber, "3"}, {systemList_systemType, "Conventional"}, {groupData_convChannel, "1"}});
   EXPECT_EQ(Packed(7), "03 02 00");
   EXPECT_EQ(Packed(8), "03 01 01 0E 11 00 01 7F 7F 40 00");
+}
+
+// Channel 1202 receives on 470 MHz and transmits 3 MHz (480 steps) higher. Before 2.00 the system's border offset
+// stands for its groups'.
+TEST_F(K7180, ConventionalGroupsKeepTheirCodesAtEveryVersion) {
+  Fill({{radioType, "K7180-6XX (450-520 MHz)"},
+        {systemList_systemType, "Conventional"},
+        {borderOffset, "Enabled"},
+        {groupData_convChannel, "1202"},
+        {groupData_borderOffsetGroup, "No"},
+        {groupData_decodeID, "DI023"},
+        {groupData_encodeID, "D025"},
+        {groupData_extAlert, "Yes"}});
+  EXPECT_EQ(Packed(7), "01 02 00");
+  EXPECT_EQ(Packed(8, {2, 0}), "01 01 01 00 00 01 E0 80 01 54 00");
+  EXPECT_EQ(Packed(8, {1, 2}), "01 01 01 00 00 01 E0 80 01 55 00");
+  ASSERT_TRUE(Read(Image({1, 2}), {1, 2}));
+  EXPECT_EQ(db[groupData_borderOffsetGroup].GetText(), "Yes");
+  EXPECT_EQ(db[groupData_convChannel].GetValue(), 1202);
+  EXPECT_EQ(Ids(), "DI 023|D  025");
+
+  // The group's own border offset has taken the system's.
+  Fill({{groupData_encodeID, "0"}, {groupData_decodeID, "c233.6"}});
+  EXPECT_EQ(Ids(), "C233.6|");
+  EXPECT_EQ(Packed(8, {2, 0}), "01 01 01 00 00 01 E0 23 7F 45 00");
 }
 
 TEST_F(K7180, WithoutAChannelTheBaseCountIsNegative) {

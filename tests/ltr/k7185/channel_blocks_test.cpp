@@ -63,6 +63,79 @@ TEST_F(ChannelBlocks, BandPlansConvertBothWays) {
   }
 }
 
+// Below 2.01 the repeaters count 6.25 kHz steps (12.5 kHz in the 800 MHz band) from the lowest channel's frequency,
+// rounded down to 50 kHz, which item 6 gives plus the IF offset in both steps. Without a block, the duplex offset is 0.
+TEST_F(ChannelBlocks, OlderRadiosCountFromTheLowestChannelOfEachBandPlan) {
+  const struct {
+    RadioTypeCode band;
+    int low;
+    int high;
+    const char* base;
+    const char* offsets200;
+    const char* offsets102;
+  } cases[] = {
+      // 136.05 MHz and 154.9875 MHz; 163.75 MHz is 32750 and 26200 steps.
+      {Band136, 5, 1520, "00 7F EE 00 66 58", "00 00 80 0B D6 80", "00 00 0B D6"},
+      // 217.0125 MHz and 218 MHz from 217 MHz; 189.3 MHz is 37860 and 30288 steps.
+      {Band217, 1, 80, "00 93 E4 00 76 50", "00 02 80 00 A0 80", "00 02 00 A0"},
+      // 400 MHz and 464.9875 MHz; 350.9 MHz is 70180 and 56144 steps.
+      {Band400, 1, 5200, "01 12 24 00 DB 50", "00 00 80 28 9E 80", "00 00 28 9E"},
+      // 465 MHz and 517 MHz, the ends of the two runs; 415.9 MHz is 83180 and 66544 steps.
+      {Band450, 1201, 4962, "01 44 EC 01 03 F0", "00 00 80 20 80 80", "00 00 20 80"},
+      // 866.5125 MHz and 870 MHz from 866.5 MHz; 804.6 MHz is 80460 and 64368 steps.
+      {Band800, 639, 911, "01 3A 4C 00 FB 70", "00 01 80 01 18 80", "00 01 01 18"},
+  };
+  for (const auto& [band, low, high, base, offsets200, offsets102] : cases) {
+    db.SetAllDefaults();
+    db[radioType].SetValue(band);
+    Fill({{channelBlocks_chanStop, std::to_string(high)},
+          {rptrChannels_fccChannel1, std::to_string(low)},
+          {rptrChannels_fccChannel2, std::to_string(high)}});
+    const std::pair<Version, std::string> layouts[] = {
+        {{2, 0}, "81 01 A0" + Repeat("00", 10) + " 02 C0 00 00 " + offsets200 + " 00"},
+        {{1, 2}, "81 01 A0" + Repeat("00", 9) + " 02 C0 00 00 " + offsets102 + " 00"},
+        {{1, 1}, "81 01 A0" + Repeat("00", 9) + " 02 C0 00 00 " + offsets102 + " 00"},
+    };
+    for (const auto& [version, item7] : layouts) {
+      EXPECT_EQ(Packed(6, version).substr(6, 17), base) << band;
+      EXPECT_EQ(Packed(7, version), item7) << band;
+      ASSERT_TRUE(Read(Image(version), version));
+      EXPECT_EQ(db[radioType].GetValue(), band);
+      EXPECT_EQ(db[rptrChannels_fccChannel1].GetValue(), low) << band;
+      EXPECT_EQ(db[rptrChannels_fccChannel2].GetValue(), high) << band;
+    }
+  }
+}
+
+// The band plans lie on a 12.5 kHz raster, which steps of 5 or 10 kHz cannot count: whatever the spacing of the
+// blocks, an older radio is given steps of 6.25 kHz (12.5 kHz at 800 MHz), and step flags to match.
+TEST_F(ChannelBlocks, OlderRadiosAreGivenTheStepOfTheirBandPlan) {
+  const struct {
+    RadioTypeCode band;
+    const char* offsets;
+  } cases[] = {
+      // 136 MHz and 136.0125 MHz from 136 MHz: 0 and 2 steps of 6.25 kHz.
+      {Band136, "00 00 80 00 02 80"},
+      // 851.0125 MHz and 851.0375 MHz from 851 MHz: 1 and 3 steps of 12.5 kHz.
+      {Band800, "00 01 80 00 03 80"},
+  };
+  for (const auto& [band, offsets] : cases) {
+    db.SetAllDefaults();
+    db[radioType].SetValue(band);
+    Fill({{channelSpacing, "10"}, {rptrChannels_fccChannel1, "1"}, {rptrChannels_fccChannel2, "2"}});
+    EXPECT_EQ(Packed(7, {2, 0}), "81 01 A0" + Repeat("00", 10) + " 02 C0 00 00 " + offsets + " 00") << band;
+    EXPECT_EQ(Packed(7, {1, 2}).substr(0, 8), "81 01 A0") << band;
+    for (const Version version : {Version{2, 0}, Version{1, 2}}) {
+      ASSERT_TRUE(Read(Image(version), version));
+      EXPECT_EQ(db[rptrChannels_fccChannel1].GetValue(), 1) << band;
+      EXPECT_EQ(db[rptrChannels_fccChannel2].GetValue(), 2) << band;
+      Fill({{channelSpacing, "10"}});
+    }
+  }
+  // The blocks of a newer radio keep the step of their spacing.
+  EXPECT_EQ(Packed(7).substr(6, 2), "20");
+}
+
 TEST_F(ChannelBlocks, BlocksAlwaysFollowEachOther) {
   SetBlock(0, 300, "851.0125", "806.0125");
   AddRows(channelBlocks, 2);
@@ -114,6 +187,54 @@ TEST_F(ChannelBlocks, RecordsCarrySeventeenBitCounts) {
   EXPECT_EQ(db[channelSpacing].GetValue(), 10'000);
   EXPECT_EQ(db[channelBlocks_rxStopFreq].GetText(0), "452.99500");
   EXPECT_EQ(db[channelBlocks_txStopFreq].GetText(1), "405.99000");
+}
+
+// The receive count is that of the oscillator, the IF offset away; the 800 MHz band counts in steps twice as large.
+TEST_F(ChannelBlocks, EveryBandHasItsBlockRecords) {
+  const struct {
+    RadioTypeCode band;
+    const char* spacing;
+    int lastChannel;
+    const char* rx;
+    const char* tx;
+    const char* record;
+  } cases[] = {
+      // 177.7 MHz and 155 MHz are 28432 and 24800 steps of 6.25 kHz.
+      {Band136, "12.50", 1520, "150", "155", "00 01 6F 10 60 E0 02 80 00"},
+      // 190.3 MHz and 219 MHz are 30448 and 35040 steps.
+      {Band217, "12.50", 80, "218", "219", "00 01 76 F0 88 E0 02 80 00"},
+      // 420.9 MHz is 67344 steps, which needs the seventeenth bit; 400 MHz is 64000.
+      {Band400, "12.50", 1, "470", "400", "00 01 07 10 FA 00 02 A0 00"},
+      // Steps of 5 kHz: 470.9 MHz and 450 MHz are 94180 and 90000.
+      {Band450, "10.00", 1, "520", "450", "00 01 6F E4 5F 90 02 30 00"},
+      // Steps of 10 kHz: 808.1 MHz and 825 MHz are 80810 and 82500.
+      {Band800, "10.00", 1, "870", "825", "00 01 3B AA 42 44 01 30 00"},
+  };
+  for (const auto& [band, spacing, lastChannel, rx, tx, record] : cases) {
+    db.SetAllDefaults();
+    db[radioType].SetValue(band);
+    Fill({{channelSpacing, spacing}});
+    SetBlock(0, lastChannel, rx, tx);
+    EXPECT_EQ(Packed(14), record) << band;
+    const Frequencies before = GetBlock(db, 0).start;
+    ASSERT_TRUE(Read(Image()));
+    EXPECT_EQ(db[channelSpacing].GetText(), spacing);
+    EXPECT_EQ(GetBlock(db, 0).start.rx, before.rx) << band;
+    EXPECT_EQ(GetBlock(db, 0).start.tx, before.tx) << band;
+    EXPECT_EQ(Channels(), "1-" + std::to_string(lastChannel) + " ");
+  }
+
+  // A second block begins at 301: 789.1125 MHz and 806.0125 MHz are 63129 and 64481 steps of 12.5 kHz.
+  db.SetAllDefaults();
+  SetBlock(0, 300, "860", "815");
+  SetBlock(1, 400, "851.0125", "806.0125");
+  EXPECT_EQ(Packed(14), "00 01 F9 68 FE B0 01 80 00 01 2D F6 99 FB E1 01 80 00");
+  EXPECT_EQ(Packed(15), "01 90" + Repeat("00", 18));
+
+  // Each block ends where the next begins, and the last at the channel of item 15.
+  Unpack({{14, "00 01 F9 68 FE B0 01 80 00 00 65 F9 68 FE B0 01 80 00 00 C9 F6 99 FB E1 01 80 00"}});
+  EXPECT_EQ(Channels(), "1-100 101-200 201-400 ");
+  EXPECT_EQ(db[channelBlocks_rxStopFreq].GetText(2), "853.50000");
 }
 
 TEST_F(ChannelBlocks, UnsetFrequenciesStayUnset) {

@@ -1,4 +1,5 @@
 #include "ltr/k7185/k7185_test.h"
+#include "ltr/k7185/rules/radio_types.h"
 
 namespace kpt::k7185 {
 namespace {
@@ -19,6 +20,39 @@ TEST_F(RadioItems, ANewDatabaseIsPackedInOrder) {
   EXPECT_EQ(Packed(11), "81 01 80");
   EXPECT_EQ(Packed(12), "00" + Repeat("00", 6));
   EXPECT_EQ(Packed(15), "03 8F" + Repeat("00", 18));
+}
+
+// From 2.01 the base is the band's lowest frequency. Then come the IF offset as sign and magnitude, the three split
+// points, and the band constant, each count in 5 kHz and then in 6.25 kHz steps (10 and 12.5 kHz at 800 MHz).
+TEST_F(RadioItems, Item6DescribesEachBand) {
+  const struct {
+    RadioTypeCode band;
+    const char* bytes;
+  } cases[] = {
+      // 163.7 MHz; +27.7 MHz; 145, 154 and 164 MHz.
+      {Band136,
+       "23 01 00 7F E4 00 66 50 15 A4 11 50 00 71 48 00 78 50 00 80 20 00 5A A0 00 60 40 00 66 80 40 00 B6 42"},
+      // 189.3 MHz; -27.7 MHz; 186, 198 and 211 MHz.
+      {Band217,
+       "24 01 00 93 E4 00 76 50 95 A4 91 50 00 91 50 00 9A B0 00 A4 D8 00 74 40 00 7B C0 00 83 E0 40 00 B6 42"},
+      // 350.9 MHz; -49.1 MHz; 416, 434 and 451 MHz.
+      {Band400,
+       "25 01 01 12 24 00 DB 50 A6 5C 9E B0 01 45 00 01 53 10 01 60 58 01 04 00 01 0F 40 01 19 E0 80 00 B6 42"},
+      // 400.9 MHz; -49.1 MHz; 467, 484 and 502 MHz.
+      {Band450,
+       "26 01 01 39 34 00 FA 90 A6 5C 9E B0 01 6C D8 01 7A 20 01 88 30 01 23 E0 01 2E 80 01 39 C0 80 00 B6 42"},
+      // 738.1 MHz; -61.9 MHz; 817, 835 and 852 MHz; and the band's own bit.
+      {Band800,
+       "28 01 01 20 52 00 E6 A8 98 2E 93 58 01 3F 24 01 46 2C 01 4C D0 00 FF 50 01 04 F0 01 0A 40 80 00 B6 43"},
+  };
+  for (const auto& [band, bytes] : cases) {
+    db[radioType].SetValue(band);
+    EXPECT_EQ(Packed(6), std::string(bytes) + " 01 01 05") << band;
+    const Items image = Image();
+    db[radioType].SetValue(Band217);
+    ASSERT_TRUE(Read(image));
+    EXPECT_EQ(db[radioType].GetValue(), band);
+  }
 }
 
 TEST_F(RadioItems, EverySwitchHasItsOwnBit) {

@@ -103,6 +103,7 @@ TEST_F(SystemRecords, DataThatCannotBeHeldChangeNothing) {
     std::size_t byte;
     const char* value;
   } cases[] = {
+      {"a radio type that the program lacks", 6, 0, "27"},
       {"eleven systems", 6, 1, "0B"},
       {"a system too many", 6, 1, "03"},
       {"system 0", 7, 0, "80"},

@@ -16,7 +16,10 @@ constexpr Hertz BaseRaster = 50'000;
 
 bool UsesBlocks(FI_LIST& db) { return VersionsOf(db).current >= BlocksInRadio; }
 
-Hertz StepOfSpacing(FI_LIST& db) { return StepOfFlag(db, db[channelSpacing].GetValue() % ReferenceStep6k25(db) == 0); }
+// The band plans lie on a 12.5 kHz raster, which only the larger step counts exactly.
+Hertz StepOfSpacing(FI_LIST& db) {
+  return StepOfFlag(db, !UsesBlocks(db) || db[channelSpacing].GetValue() % ReferenceStep6k25(db) == 0);
+}
 
 Frequencies FrequenciesOf(FI_LIST& db, int channel) {
   if (UsesBlocks(db)) return BlockChannelToFrequency(db, channel);

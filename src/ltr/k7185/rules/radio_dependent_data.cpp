@@ -60,7 +60,8 @@ void Item6Pack(const Conversion& c) {
 
 void Item6Unpack(const Conversion& c) {
   StoreOf(c.db) = {};
-  c.db[radioType].SetValue(Read(c.item));
+  // Every frequency goes by the band: a type that the program does not know cannot be taken for another.
+  Require(c.db[radioType].SetValue(Read(c.item)));
   const int systemCount = Read(c.item);
   Require(systemCount <= MaxSystems);
   c.db.State<Unpacking>() = {.systemCount = systemCount, .baseFrequency = ReadBaseFrequency(c)};
