@@ -83,7 +83,7 @@ PageForm WN_UNIT_LOOKUP_TABLE() {
 
 PageForm WN_OWN_FLEET_IDENTITY() {
   PageForm page = k7150::WN_OWN_FLEET_IDENTITY();
-  for (const FormElement& element : page.elements.Run(ftNumPref, annNumModel)) page.RowOf(element.key).column = 43;
+  page.SetColumn(ftNumPref, annNumModel, 43);
   page.LabelOf("   ANN Fleet Structure").text =
       "   ANN Fleet Structure\n"
       "   (maximum 128 blocks)\n"
