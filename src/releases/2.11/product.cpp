@@ -66,10 +66,7 @@ Product MakeProduct() {
   product.link.replySize = product.link.bufferSize - 1;
   product.link.longReply = LongReply::Refused;
 
-  product.database.schema = BuildDatabaseFields();
-  product.database.map = BuildMapList();
-  product.database.newest = Newest;
-  product.database.check = CheckProductVersion(ProductText, UpTo(Newest));
+  product.database = k7150::MakeDatabase(BuildDatabaseFields(), BuildMapList(), Newest);
   product.database.databaseField = databaseToProgram;
   product.database.keptOnRead = {databaseToProgram};
 

@@ -19,10 +19,7 @@ Product MakeProduct() {
   product.helpTopics = 237;
   product.link.longReply = LongReply::Refused;
 
-  product.database.schema = BuildDatabaseFields();
-  product.database.map = BuildMapList();
-  product.database.newest = Newest;
-  product.database.check = CheckProductVersion(k7150::ProductText, UpTo(Newest));
+  product.database = k7150::MakeDatabase(BuildDatabaseFields(), BuildMapList(), Newest);
 
   for (const auto makePage : {WN_SPECIFICATIONS, WN_UNIT_IDENTITY,
                               k7150::WN_UNIT_EXTERNAL_CALL_FACILITY_WITHOUT_CALL_CLEAR, WN_UNIT_MISCELLANEOUS_CONTROLS,
