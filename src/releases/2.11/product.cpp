@@ -4,7 +4,7 @@
 #include "releases/2.11/fields.h"
 #include "releases/2.11/forms/forms.h"
 #include "releases/2.11/item_map.h"
-#include "releases/2.11/schema.h"
+#include "releases/2.11/schema/schema.h"
 
 namespace kpt::r211 {
 namespace {

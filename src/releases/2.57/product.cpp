@@ -4,7 +4,7 @@
 #include "pages/k7150/product.h"
 #include "releases/2.57/forms/forms.h"
 #include "releases/2.57/item_map.h"
-#include "releases/2.57/schema.h"
+#include "releases/2.57/schema/schema.h"
 
 namespace kpt::r257 {
 namespace {
