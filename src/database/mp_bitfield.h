@@ -46,6 +46,4 @@ class MP_ENUM final : public MP_BITFIELD {
   FI_CHOICE& choice_;
 };
 
-using MP_BUTT = MP_ENUM;
-
 }  // namespace kpt

@@ -1,7 +1,6 @@
 // The shapes of the rules that a schema binds to its fields.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -29,7 +28,6 @@ enum class Verdict { Accept, Refuse };
 using CheckRule = std::function<Verdict(FI_LIST& db)>;
 // Reacts to a value that has passed its check. It does not run when a page is validated.
 using ChangedRule = std::function<Verdict(FI_LIST& db, FieldEvent event)>;
-using NumberRule = std::function<std::int32_t(FI_LIST& db)>;
 using TextRule = std::function<std::string(FI_LIST& db)>;
 using Condition = std::function<bool(FI_LIST& db)>;
 using Action = std::function<void(FI_LIST& db)>;

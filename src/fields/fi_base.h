@@ -66,8 +66,7 @@ class FI_BASE {
   Verdict Enter(int element, FieldEvent event, std::string_view text);
   // Runs the check alone, on the value as it stands.
   Verdict Validate(int element);
-  // For the rules: the element that they judge, and whether the entry in hand gave it another value.
-  int GetCurrentIndex() const { return currentElement_; }
+  // For the rules: whether the entry in hand gave the element that they judge another value.
   bool HasChanged() const { return contents_.values[currentElement_] != valueBeforeEntry_; }
 
   // Adds a field behind the element, or removes it. A refusal is reported.
@@ -83,7 +82,6 @@ class FI_BASE {
 
   // A locked item opens with every element disabled.
   void SetLocked(bool locked = true) { contents_.locked = locked; }
-  void ClearLocked() { SetLocked(false); }
   bool IsLocked() const { return contents_.locked; }
 
   // Enabling lasts while a page is open. It never lifts the access level that a row of the page asks for.

@@ -26,7 +26,6 @@ class FI_CHOICE : public FI_BASE {
 
   std::span<const ChoiceValue> GetValues() const { return spec_.values; }
   int GetWidth() const { return spec_.width; }
-  int GetDefaultIndex() const { return defaultIndex_; }
   std::int32_t GetDefaultCode() const { return spec_.values[defaultIndex_].code; }
 
  protected:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,12 @@
 #include "services/dialog_layouts.h"
 
 namespace kpt {
+
+// The help topics of a page's rows, in their order.
+struct PageTopics {
+  std::string_view title;
+  std::vector<int> topics;
+};
 
 // All that makes the frame one program of the family.
 struct Product {
@@ -30,6 +37,10 @@ struct Product {
   // For a related program that states its differences. A title that no page has throws.
   PageForm& PageOf(std::string_view title) {
     return pages.at(std::ranges::find(pages, title, &PageForm::title) - pages.begin());
+  }
+  // For a related program that numbers the help topics otherwise.
+  void SetHelpTopics(std::span<const PageTopics> topics) {
+    for (const auto& [title, rows] : topics) PageOf(title).SetHelpContexts(rows);
   }
 };
 

@@ -36,7 +36,6 @@ class MemoryDisplay : public CellDisplay {
   void Then(std::function<void()> step) { script_.emplace_back(std::move(step)); }
 
   void SetIdleHook(IdleHook hook) { idleHook_ = std::move(hook); }
-  bool ScriptEmpty() const { return script_.empty(); }
   bool HungUp() const { return hungUp_; }
 
   // The screen as last painted, in UTF-8.

@@ -38,7 +38,6 @@ class Object {
 
   virtual Rect Area() const;
   void SetArea(Rect area) { area_ = area; }
-  void MoveBy(Point distance) { area_ = area_.Moved(distance); }
   Rect ScreenArea() const;
 
   Container* Parent() const { return parent_; }

@@ -4,7 +4,7 @@
 #include "ltr/k7180/schema/schema.h"
 #include "ltr/k7185/forms/forms.h"
 #include "ltr/k7185/item_map.h"
-#include "ltr/k7185/rules/versions.h"
+#include "ltr/k7185/product.h"
 
 namespace kpt::k7180 {
 namespace {
@@ -18,14 +18,7 @@ Product MakeProduct() {
   return {
       .versionLine = "           ZEP7180 - Version 2.14",
       .purposeLine = "    Programming Software for K7180 Radios",
-      .database =
-          {
-              .schema = BuildDatabaseFields(),
-              .map = k7185::BuildLineMapList(),
-              .newest = Newest,
-              .check = CheckProductVersion(ProductText, k7185::KnownVersions(Newest)),
-              .productText = [](FI_LIST& /*db*/) { return std::string(ProductText); },
-          },
+      .database = k7185::MakeDatabase(ProductText, BuildDatabaseFields(), k7185::BuildLineMapList(), Newest),
       .pages =
           {
               k7185::WN_LTR_SPECIFICATIONS(),

@@ -1,5 +1,7 @@
 #include "ltr/k7185/product.h"
 
+#include <utility>
+
 #include "ltr/k7185/forms/forms.h"
 #include "ltr/k7185/item_map.h"
 #include "ltr/k7185/rules/versions.h"
@@ -13,18 +15,21 @@ constexpr Version Newest{2, 1};
 
 }  // namespace
 
+DatabaseDefinition MakeDatabase(std::string_view productText, Schema schema, ItemMap map, Version newest) {
+  return {
+      .schema = std::move(schema),
+      .map = std::move(map),
+      .newest = newest,
+      .check = CheckProductVersion(productText, KnownVersions(newest)),
+      .productText = [productText](FI_LIST& /*db*/) { return std::string(productText); },
+  };
+}
+
 Product MakeProduct() {
   return {
       .versionLine = "           ZEP7185 - Version 2230V211",
       .purposeLine = "    Programming Software for K7185 Radios",
-      .database =
-          {
-              .schema = BuildDatabaseFields(),
-              .map = BuildMapList(),
-              .newest = Newest,
-              .check = CheckProductVersion(ProductText, KnownVersions(Newest)),
-              .productText = [](FI_LIST& /*db*/) { return std::string(ProductText); },
-          },
+      .database = MakeDatabase(ProductText, BuildDatabaseFields(), BuildMapList(), Newest),
       .pages =
           {
               WN_LTR_SPECIFICATIONS(),

@@ -1,5 +1,7 @@
 #include "pages/k7150/product.h"
 
+#include <utility>
+
 #include "pages/k7150/fields.h"
 #include "pages/k7150/forms/forms.h"
 #include "pages/k7150/item_map.h"
@@ -12,12 +14,14 @@ constexpr Version Newest{5, 4};
 
 int CountDatabases(const Identity& identity) { return Version::Parse(identity.version) >= Version{3, 0} ? 2 : 0; }
 
-DatabaseDefinition MakeDatabase() {
+}  // namespace
+
+DatabaseDefinition MakeDatabase(Schema schema, ItemMap map, Version newest) {
   return {
-      .schema = BuildDatabaseFields(),
-      .map = BuildMapList(),
-      .newest = Newest,
-      .check = CheckProductVersion(ProductText, UpTo(Newest)),
+      .schema = std::move(schema),
+      .map = std::move(map),
+      .newest = newest,
+      .check = CheckProductVersion(ProductText, UpTo(newest)),
       .productText = [](FI_LIST& /*db*/) { return std::string(ProductText); },
       .countDatabases = CountDatabases,
       .databaseField = databaseToProgramField,
@@ -25,13 +29,11 @@ DatabaseDefinition MakeDatabase() {
   };
 }
 
-}  // namespace
-
 Product MakeProduct() {
   return {
       .versionLine = "      Customer ZEP7150 - Version 2.73",
       .purposeLine = "    Programming Software for K7150 Radios",
-      .database = MakeDatabase(),
+      .database = MakeDatabase(BuildDatabaseFields(), BuildMapList(), Newest),
       .pages =
           {
               WN_SPECIFICATIONS(),

@@ -4,7 +4,7 @@
 #include "releases/2.11/fields.h"
 #include "releases/2.11/forms/forms.h"
 #include "releases/2.11/item_map.h"
-#include "releases/2.11/schema.h"
+#include "releases/2.11/schema/schema.h"
 
 namespace kpt::r211 {
 namespace {
@@ -66,10 +66,7 @@ Product MakeProduct() {
   product.link.replySize = product.link.bufferSize - 1;
   product.link.longReply = LongReply::Refused;
 
-  product.database.schema = BuildDatabaseFields();
-  product.database.map = BuildMapList();
-  product.database.newest = Newest;
-  product.database.check = CheckProductVersion(ProductText, UpTo(Newest));
+  product.database = k7150::MakeDatabase(BuildDatabaseFields(), BuildMapList(), Newest);
   product.database.databaseField = databaseToProgram;
   product.database.keptOnRead = {databaseToProgram};
 

@@ -1,9 +1,10 @@
 #include "releases/2.57/product.h"
 
+#include "pages/k7150/forms/forms.h"
 #include "pages/k7150/product.h"
 #include "releases/2.57/forms/forms.h"
 #include "releases/2.57/item_map.h"
-#include "releases/2.57/schema.h"
+#include "releases/2.57/schema/schema.h"
 
 namespace kpt::r257 {
 namespace {
@@ -18,13 +19,11 @@ Product MakeProduct() {
   product.helpTopics = 237;
   product.link.longReply = LongReply::Refused;
 
-  product.database.schema = BuildDatabaseFields();
-  product.database.map = BuildMapList();
-  product.database.newest = Newest;
-  product.database.check = CheckProductVersion(k7150::ProductText, UpTo(Newest));
+  product.database = k7150::MakeDatabase(BuildDatabaseFields(), BuildMapList(), Newest);
 
-  for (const auto makePage : {WN_SPECIFICATIONS, WN_UNIT_IDENTITY, WN_UNIT_EXTERNAL_CALL_FACILITY,
-                              WN_UNIT_MISCELLANEOUS_CONTROLS, WN_UNIT_DATA_PARAMETERS, WN_NETWORK_HUNT_PARAMETERS}) {
+  for (const auto makePage : {WN_SPECIFICATIONS, WN_UNIT_IDENTITY,
+                              k7150::WN_UNIT_EXTERNAL_CALL_FACILITY_WITHOUT_CALL_CLEAR, WN_UNIT_MISCELLANEOUS_CONTROLS,
+                              WN_UNIT_DATA_PARAMETERS, k7150::WN_NETWORK_HUNT_PARAMETERS_WITHOUT_SITE_SELECT}) {
     const PageForm page = makePage();
     product.PageOf(page.title) = page;
   }

@@ -39,7 +39,7 @@ Product MakeProduct() {
               WN_UNIT_PRESET_CALLS(),
               WN_UNIT_CONVENTIONAL_CHANNELS(),
               WN_UNIT_ECONOMISER(),
-              WN_UNIT_EXTERNAL_CALL_FACILITY(),
+              WN_UNIT_EXTERNAL_CALL_FACILITY_WITHOUT_CALL_CLEAR(),
               WN_UNIT_ALERT_PARAMETERS(),
               WN_UNIT_MISCELLANEOUS_CONTROLS(),
               WN_UNIT_DIAGNOSTICS(),
@@ -49,7 +49,7 @@ Product MakeProduct() {
               WN_OWN_FLEET_PARAMETERS(),
               WN_NETWORK_IDENTITY(),
               WN_NETWORK_PARAMETERS(),
-              WN_NETWORK_HUNT_PARAMETERS(),
+              WN_NETWORK_HUNT_PARAMETERS_WITHOUT_SITE_SELECT(),
               WN_NETWORK_TRUNKED_CHANNEL_BLOCKS(),
           },
       .finalValidation =

@@ -73,12 +73,6 @@ void ProgramDriver::Wait(platform::Duration duration) {
   screen.Clock().Advance(restAt_ - screen.Clock().Now());
 }
 
-bool ProgramDriver::WaitUntil(std::function<bool()> condition) {
-  restWhen_ = std::move(condition);
-  Run(std::chrono::hours{1});
-  return std::exchange(restWhen_, nullptr)();
-}
-
 void ProgramDriver::Run(platform::Duration time) {
   if (!IsRunning()) Fail("the program is not running", "");
   restAt_ = screen.Clock().Now() + time;
@@ -88,7 +82,7 @@ void ProgramDriver::Run(platform::Duration time) {
 // Answering false has the display move the clock to the deadline.
 bool ProgramDriver::Rest(const platform::WaitSet& wait) {
   const std::optional<platform::TimePoint> deadline = wait.Deadline();
-  if (deadline && *deadline <= restAt_ && !(restWhen_ && restWhen_())) return false;
+  if (deadline && *deadline <= restAt_) return false;
   run_->Yield();
   return true;
 }

@@ -55,8 +55,6 @@ class ProgramDriver {
   void Type(std::string_view text);
   void Click(std::string_view textOnScreen);
   void Wait(platform::Duration duration);
-  // Lets time pass until the condition holds. False if the program has nothing more to wait for.
-  bool WaitUntil(std::function<bool()> condition);
 
   // Menus, buttons and message boxes. Captions are written without hot-key marks and outer blanks.
   void Choose(std::string_view menu, std::string_view entry);
@@ -116,7 +114,6 @@ class ProgramDriver {
   std::optional<Application> application_;
   std::optional<Coroutine> run_;
   platform::TimePoint restAt_;
-  std::function<bool()> restWhen_;
 };
 
 }  // namespace kpt::test

@@ -22,4 +22,11 @@ PageForm WN_UNIT_EXTERNAL_CALL_FACILITY() {
   return page;
 }
 
+PageForm WN_UNIT_EXTERNAL_CALL_FACILITY_WITHOUT_CALL_CLEAR() {
+  PageForm page = WN_UNIT_EXTERNAL_CALL_FACILITY();
+  page.elements.Remove({ecrCallClear, muteRxAudioSOSCalls});
+  page.ShiftLines(numOfRetries, sosRxTime, -2);
+  return page;
+}
+
 }  // namespace kpt::k7150

@@ -28,4 +28,8 @@ PageForm WN_NETWORK_HUNT_PARAMETERS();
 PageForm WN_NETWORK_TRUNKED_CHANNEL_BLOCKS();
 PageForm WN_NETWORK_ANN_INTERFLEET_PARTIES();
 
+// Two pages as the programs lay them out that lack some of their fields.
+PageForm WN_UNIT_EXTERNAL_CALL_FACILITY_WITHOUT_CALL_CLEAR();  // Nor the muting of the receiver in SOS calls.
+PageForm WN_NETWORK_HUNT_PARAMETERS_WITHOUT_SITE_SELECT();
+
 }  // namespace kpt::k7150

@@ -58,4 +58,11 @@ PageForm WN_NETWORK_HUNT_PARAMETERS() {
   return page;
 }
 
+PageForm WN_NETWORK_HUNT_PARAMETERS_WITHOUT_SITE_SELECT() {
+  PageForm page = WN_NETWORK_HUNT_PARAMETERS();
+  page.elements.Remove({siteSelectAndResumingHunt});
+  page.ShiftLines(norvOptimisedHunting, voteNowAdviceMargin, 1);
+  return page;
+}
+
 }  // namespace kpt::k7150

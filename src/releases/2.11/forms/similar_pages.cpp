@@ -7,6 +7,20 @@
 
 namespace kpt::r211 {
 
+// One option board takes the place of the five interfaces of release 2.73.
+PageForm WN_SPECIFICATIONS() {
+  PageForm page = k7150::WN_SPECIFICATIONS();
+  page.elements.Remove({handsfreeInterface, map27Interface, lineInterface, signallingInterface, scrambleInterface});
+  page.elements.InsertAfter(
+      chassisSrlNum, {Row(optBrdType, {.line = 12, .label = {"Option Board Type", 4}, .level = 2, .column = 31})});
+  page.RowOf(cbsn).width = 8;
+  page.RowOf(networkName).line = 14;
+  page.RowOf(networkOneEnabled).line = 16;
+  page.RowOf(databaseToProgram).width = 3;
+  page.SetHelpContexts(std::array{7, 200, 201, 8, 9, 10, 11, 86, 172, 173, 173, 174});
+  return page;
+}
+
 PageForm WN_UNIT_ACQUISITION_DATA() {
   PageForm page = k7150::WN_UNIT_ACQUISITION_DATA();
   page.SetHelpContexts(std::array{22, 23, 24, 24, 24, 25});
@@ -42,6 +56,13 @@ PageForm WN_UNIT_ECONOMISER() {
   return page;
 }
 
+PageForm WN_UNIT_EXTERNAL_CALL_FACILITY() {
+  PageForm page = k7150::WN_UNIT_EXTERNAL_CALL_FACILITY_WITHOUT_CALL_CLEAR();
+  page.SetColumn(ecrCallStr, sosRxTime, 30);
+  page.SetHelpContexts(std::array{40, 41, 42, 43, 44, 45});
+  return page;
+}
+
 PageForm WN_UNIT_DIALLING_FACILITIES() {
   PageForm page = k7150::WN_UNIT_DIALLING_FACILITIES();
   page.elements.InsertAfter(divertThirdPartyCalls,
@@ -62,7 +83,7 @@ PageForm WN_UNIT_LOOKUP_TABLE() {
 
 PageForm WN_OWN_FLEET_IDENTITY() {
   PageForm page = k7150::WN_OWN_FLEET_IDENTITY();
-  for (const FormElement& element : page.elements.Run(ftNumPref, annNumModel)) page.RowOf(element.key).column = 43;
+  page.SetColumn(ftNumPref, annNumModel, 43);
   page.LabelOf("   ANN Fleet Structure").text =
       "   ANN Fleet Structure\n"
       "   (maximum 128 blocks)\n"
@@ -83,6 +104,19 @@ PageForm WN_NETWORK_PARAMETERS() {
   page.RowOf(td).unit.text = "min";
   page.SetHelpContexts(std::array{114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128,
                                   129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 143, 144});
+  return page;
+}
+
+// The page of release 2.73 without the fields that release 2.11 lacks.
+PageForm WN_NETWORK_HUNT_PARAMETERS() {
+  PageForm page = k7150::WN_NETWORK_HUNT_PARAMETERS();
+  page.elements.Remove({norvOptimisedHunting, th, ns, lm1, lm2, lm3, siteSelectAndResumingHunt});
+  page.RowOf(revalHunt).label.text = "Revalidation Hunt";
+  page.RowOf(revalSmplIntvlMin).label.text = "Revalidation Sampling Interval";
+  page.RowOf(compHunt).line = 4;
+  page.ShiftLines(voteNowAdviceEnabled, normHuntChan, -1);
+  page.ShiftLines({"Non Applicable Channels"}, nonApplChanNum, -1);
+  page.SetHelpContexts(std::array{145, 146, 146, 147, 197, 198, 148, 149, 150, 151});
   return page;
 }
 

@@ -27,13 +27,6 @@ PageForm WN_UNIT_IDENTITY() {
   return page;
 }
 
-PageForm WN_UNIT_EXTERNAL_CALL_FACILITY() {
-  PageForm page = k7150::WN_UNIT_EXTERNAL_CALL_FACILITY();
-  page.elements.Remove({ecrCallClear, muteRxAudioSOSCalls});
-  page.ShiftLines(numOfRetries, sosRxTime, -2);
-  return page;
-}
-
 PageForm WN_UNIT_MISCELLANEOUS_CONTROLS() {
   PageForm page = k7150::WN_UNIT_MISCELLANEOUS_CONTROLS();
   page.elements.Remove({suppressAllSoundTones, singlePressPTTCall});
@@ -46,13 +39,6 @@ PageForm WN_UNIT_MISCELLANEOUS_CONTROLS() {
 PageForm WN_UNIT_DATA_PARAMETERS() {
   PageForm page = k7150::WN_UNIT_DATA_PARAMETERS();
   page.RowOf(statusSDMIncomingCallTone).label.text = "Incoming Call Queued Tones";
-  return page;
-}
-
-PageForm WN_NETWORK_HUNT_PARAMETERS() {
-  PageForm page = k7150::WN_NETWORK_HUNT_PARAMETERS();
-  page.elements.Remove({siteSelectAndResumingHunt});
-  page.ShiftLines(norvOptimisedHunting, voteNowAdviceMargin, 1);
   return page;
 }
 

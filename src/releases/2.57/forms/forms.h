@@ -7,10 +7,8 @@ namespace kpt::r257 {
 
 PageForm WN_SPECIFICATIONS();
 PageForm WN_UNIT_IDENTITY();
-PageForm WN_UNIT_EXTERNAL_CALL_FACILITY();
 PageForm WN_UNIT_MISCELLANEOUS_CONTROLS();
 PageForm WN_UNIT_DATA_PARAMETERS();
-PageForm WN_NETWORK_HUNT_PARAMETERS();
 
 void NumberHelpTopics(Product& product);
 

@@ -1,17 +1,9 @@
 #include "releases/2.57/forms/forms.h"
 
 namespace kpt::r257 {
-namespace {
-
-struct PageTopics {
-  std::string_view title;
-  std::vector<int> topics;  // Of the page's rows, in their order.
-};
-
-}  // namespace
 
 void NumberHelpTopics(Product& product) {
-  const PageTopics RELEASE_257_HELP_TOPICS[] = {
+  const PageTopics pages[] = {
       {"Specifications", {7, 232, 215, 8, 9, 10, 11, 91, 92, 93, 94, 181, 182, 182, 183}},
       {"Unit - Identity", {13, 184, 14, 15, 16, 185, 20, 20, 21, 21, 17, 18, 211, 19}},
       {"Unit - Acquisition Data", {22, 23, 24, 24, 24, 25}},
@@ -36,7 +28,7 @@ void NumberHelpTopics(Product& product) {
       {"Network - Trunked Channel Blocks", {162, 163, 164, 165, 166, 167, 168, 234, 235}},
       {"Network - ANN Interfleet Party Definitions", {209}},
   };
-  for (const auto& [title, topics] : RELEASE_257_HELP_TOPICS) product.PageOf(title).SetHelpContexts(topics);
+  product.SetHelpTopics(pages);
 }
 
 }  // namespace kpt::r257

@@ -30,11 +30,4 @@ PageForm WN_NETWORK_PARAMETERS() {
   return page;
 }
 
-PageForm WN_NETWORK_HUNT_PARAMETERS() {
-  PageForm page = k7150::WN_NETWORK_HUNT_PARAMETERS();
-  page.elements.Remove({siteSelectAndResumingHunt});
-  page.ShiftLines(norvOptimisedHunting, voteNowAdviceMargin, 1);
-  return page;
-}
-
 }  // namespace kpt::k712x

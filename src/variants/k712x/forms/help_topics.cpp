@@ -3,10 +3,7 @@
 namespace kpt::k712x {
 
 void NumberHelpTopics(Product& product) {
-  const struct {
-    std::string_view title;
-    std::vector<int> topics;  // Of the page's rows, in their order.
-  } pages[] = {
+  const PageTopics pages[] = {
       {"Specifications", {141, 7, 136, 197, 8, 9, 10, 11, 13, 13, 13, 13, 13, 145, 145, 146}},
       {"Unit - Identity", {14, 147, 15, 16, 17, 148, 149, 149, 150, 150, 18, 151, 139, 152}},
       {"Unit - Acquisition Data", {19, 20, 21, 21, 21, 22}},
@@ -27,7 +24,7 @@ void NumberHelpTopics(Product& product) {
       {"Network - Hunt Parameters", {189, 190, 191, 191, 192, 193, 194, 195, 196, 124, 185, 186, 125, 126, 127, 128}},
       {"Network - Trunked Channel Blocks", {129, 130, 131, 132, 133, 134, 135, 199, 200}},
   };
-  for (const auto& [title, topics] : pages) product.PageOf(title).SetHelpContexts(topics);
+  product.SetHelpTopics(pages);
 }
 
 }  // namespace kpt::k712x

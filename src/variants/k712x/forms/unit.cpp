@@ -68,13 +68,6 @@ PageForm WN_UNIT_CONVENTIONAL_CHANNELS() {
   return page;
 }
 
-PageForm WN_UNIT_EXTERNAL_CALL_FACILITY() {
-  PageForm page = k7150::WN_UNIT_EXTERNAL_CALL_FACILITY();
-  page.elements.Remove({ecrCallClear, muteRxAudioSOSCalls});
-  page.ShiftLines(numOfRetries, sosRxTime, -2);
-  return page;
-}
-
 PageForm WN_UNIT_ALERT_PARAMETERS() {
   PageForm page = k7150::WN_UNIT_ALERT_PARAMETERS();
   page.enabling = EnableAlertParametersPage;

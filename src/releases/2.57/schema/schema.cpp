@@ -1,4 +1,4 @@
-#include "releases/2.57/schema.h"
+#include "releases/2.57/schema/schema.h"
 
 #include "pages/k7150/rules/external_call_facility.h"
 #include "pages/k7150/rules/rule_traits.h"

@@ -1,4 +1,4 @@
-#include "releases/2.11/schema.h"
+#include "releases/2.11/schema/schema.h"
 
 #include "pages/k7150/rules/external_call_facility.h"
 #include "pages/k7150/rules/network_identity.h"
@@ -6,9 +6,9 @@
 #include "pages/k7150/rules/unit_identity.h"
 #include "pages/k7150/schema/schema.h"
 #include "releases/2.11/fields.h"
-#include "releases/2.11/radio_types.h"
 #include "releases/2.11/rules/specifications.h"
 #include "releases/2.11/rules/unit_identity.h"
+#include "releases/2.11/schema/radio_types.h"
 
 namespace kpt::r211 {
 namespace {
