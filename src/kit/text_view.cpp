@@ -30,9 +30,15 @@ void TextView::Paint(const Painter& painter) const {
 TextView::Layout TextView::LayOut() const {
   Rect page = border_ == Border::Box ? Bounds().Inset(1, 1) : Bounds();
   std::vector<std::string> lines = WrapText(text_, page.width);
-  if (border_ == Border::None && std::ssize(lines) > page.height) lines = WrapText(text_, --page.width);
+  int barColumn = page.Right();
+  if (border_ == Border::None && std::ssize(lines) > page.height) {
+    // The bar takes the last column, and a blank one keeps the text off its track.
+    barColumn = page.Right() - 1;
+    page.width = std::max(0, page.width - 2);
+    lines = WrapText(text_, page.width);
+  }
   const ScrollRange range{
-      {page.Right(), page.top, 1, page.height}, static_cast<int>(lines.size()), std::max(0, page.height)};
+      {barColumn, page.top, 1, page.height}, static_cast<int>(lines.size()), std::max(0, page.height)};
   return {page, std::move(lines), range};
 }
 

@@ -8,8 +8,9 @@
 
 namespace kpt::kit {
 
-// Lines of text to read, wrapped by WrapText(). When they do not fit, a scroll bar takes the last column. Made
-// selectable, the view takes the focus and scrolls by the arrow and page keys.
+// Lines of text to read, wrapped by WrapText(). When they do not fit, a scroll bar takes the last column, and without
+// a border the text keeps one blank column from it. Made selectable, the view takes the focus and scrolls by the arrow
+// and page keys.
 class TextView : public Object {
  public:
   // A border takes the outermost cells of the area.

@@ -12,7 +12,12 @@ void WrapParagraph(std::u32string_view rest, std::size_t width, std::vector<std:
     std::size_t length = std::min(rest.size(), width);
     if (rest.size() > width) {
       const std::size_t blank = rest.rfind(U' ', width);
-      if (blank != std::u32string_view::npos && blank > rest.find_first_not_of(U' ')) length = blank;
+      const std::size_t slash = rest.rfind(U'/', width - 1);
+      if (blank != std::u32string_view::npos && blank > rest.find_first_not_of(U' ')) {
+        length = blank;
+      } else if (slash != std::u32string_view::npos && slash > 0) {
+        length = slash + 1;  // A long path breaks after one of its slashes.
+      }
     }
     lines.push_back(ToUtf8(rest.substr(0, length)));
     rest.remove_prefix(std::min(rest.find_first_not_of(U' ', length), rest.size()));

@@ -66,7 +66,7 @@ TEST_F(ScrollingTest, ATextWrapsAroundItsBarAndScrollsByKey) {
   auto& view = Open({0, 0, 10, 5}).Emplace<TextView>(Rect{}, "one two three four five six");
   view.SetSelectable(true);
   view.Focus();
-  EXPECT_THAT(Picture({1, 1, 8, 3}), ElementsAre("one two▲", "three  █", "four   ▼"));
+  EXPECT_THAT(Picture({1, 1, 8, 3}), ElementsAre("one    ▲", "two    █", "three  ▼"));
   Press({keys::End, keys::Up});
   EXPECT_THAT(Picture({1, 1, 8, 3}), ElementsAre("three  ▲", "four   █", "five   ▼"));
   view.SetText("all fits");

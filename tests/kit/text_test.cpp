@@ -38,7 +38,7 @@ TEST(Caption, TakesTheFirstMarkedLetterAsItsHotKey) {
   EXPECT_EQ(Caption::Parse("Tx & Rx~").text, U"Tx & Rx~");
 }
 
-TEST(WrapText, BreaksAtLineFeedsThenBlanksThenAnywhere) {
+TEST(WrapText, BreaksAtLineFeedsThenBlanksThenSlashesThenAnywhere) {
   const struct {
     std::string text;
     std::vector<std::string> lines;
@@ -47,7 +47,9 @@ TEST(WrapText, BreaksAtLineFeedsThenBlanksThenAnywhere) {
       {"one two three", {"one two", "three"}},
       {"one two   three", {"one two", "three"}},
       {"  a\r\n\r\nb\n", {"  a", "", "b"}},
-      {"a /long/file/name", {"a", "/long/f", "ile/nam", "e"}},
+      {"a /long/file/name", {"a", "/long/", "file/", "name"}},
+      {"a/b/c/d/e/f", {"a/b/c/", "d/e/f"}},
+      {"/unbroken", {"/unbrok", "en"}},
       {"  indented", {"  inden", "ted"}},
       {"ééééééé é", {"ééééééé", "é"}},
   };
