@@ -54,6 +54,15 @@ Decoded DecodeSequence(std::string_view bytes) {
   return {};
 }
 
+// Alt with Enter, Tab, Backspace or a Ctrl letter is Esc before the key's own byte; read as Esc and that key, it
+// would back out of a window. Esc before Esc stays Esc.
+std::optional<Key> AltControlKey(char byte) {
+  const bool control = (byte >= 0 && byte < ' ') || byte == '\x7F';
+  if (!control || byte == Escape) return std::nullopt;
+  const std::optional<Key> key = CharacterKey(static_cast<char32_t>(byte));
+  return key ? std::optional(WithModifiers(*key, Alt(Key{}))) : std::nullopt;
+}
+
 Decoded Decode(std::string_view bytes, std::span<const KeySequence> ownSequences) {
   if (bytes.front() != Escape) return DecodeCharacter(bytes);
   if (bytes.size() == 1) return {};
@@ -66,6 +75,7 @@ Decoded Decode(std::string_view bytes, std::span<const KeySequence> ownSequences
     return {ByteMouseLength, ByteMouseEvent(bytes.substr(ByteMouseStart.size()))};
   }
   if (bytes.starts_with(ControlSequenceStart) || bytes.starts_with(SingleShiftStart)) return DecodeSequence(bytes);
+  if (const std::optional<Key> key = AltControlKey(bytes[1])) return KeyOf(StartLength, key);
   if (!IsPrintableAscii(bytes[1])) return KeyOf(1, keys::Escape);
   return KeyOf(StartLength, WithModifiers(Key{static_cast<char32_t>(bytes[1])}, Alt(Key{})));
 }

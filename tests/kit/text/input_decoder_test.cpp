@@ -36,7 +36,7 @@ TEST_F(Decoding, GivesTheSameEventsWholeAndByteByByte) {
       {"\033OP\033[1;2R\033O5Q\033[17;5~\033[24~", "F1 S-F3 C-F2 C-F6 F12 "},
       {"\033[Z\033[27;5;9~\033[9;5u\033[27;2;13~", "S-Tab C-Tab C-Tab Enter "},
       {"\033[[B\033\t", "F2 S-Tab "},
-      {"\033\033[A\033\r", "Escape Up Escape Enter "},
+      {"\033\033[A\033\r\033\x7F\033\x01", "Escape Up M-Enter M-BSpace C-M-a "},
       {"\033[<0;300;2M\033[<32;1;1M\033[<0;1;1m\033[<65;5;6M", "press@299,1 drag@0,0 release@0,0 wheel-down@4,5 "},
       {"\033[M \xA0\"\033[M#!!", "press@127,1 release@0,0 "},
       {"\033[<2;1;1M\033[?1;2c\033[99999999999999999999~\033[-5u\033[1114112ux", "x "},

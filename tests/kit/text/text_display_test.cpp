@@ -28,8 +28,9 @@ class TextDisplay : public testing::Test {
 TEST_F(TextDisplay, TakesModifiedKeysAndTheMouseUnderEveryUsualTerminalName) {
   for (const char* name : {"TERM=tmux-256color", "TERM=screen", "TERM=xterm-256color"}) {
     Start({name});
-    for (const std::string key : {"M-f",  "C-c",  "C-z",  "C-s", "C-Up",  "M-Left", "F1",     "F10",   "S-F3",   "M-F4",
-                                  "C-F2", "C-F6", "Home", "End", "NPage", "DC",     "BSpace", "Enter", "Escape", "é"}) {
+    for (const std::string key :
+         {"M-f",  "C-c",  "C-z", "C-s",   "C-Up", "M-Left", "F1",    "F10",    "S-F3", "M-F4",    "C-F2",
+          "C-F6", "Home", "End", "NPage", "DC",   "BSpace", "Enter", "Escape", "é",    "M-Enter", "M-BSpace"}) {
       terminal->Press({key});
       ASSERT_TRUE(terminal->Shows("(" + key + ")")) << name << ": " << key;
     }
