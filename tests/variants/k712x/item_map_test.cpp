@@ -81,6 +81,22 @@ TEST_F(Map, EachGateHasItsTwoSides) {
   }
 }
 
+TEST_F(Map, TheRegistrationSwitchIsReadOnlyFromTheFirmwareThatSendsIt) {
+  const struct {
+    std::string model;
+    Version version;
+    std::string_view read;
+  } cases[] = {
+      {"K7120", {1, 11}, "Enabled"}, {"K7120", {1, 12}, "Disabled"}, {"K7120", {2, 0}, "Enabled"},
+      {"K7120", {4, 99}, "Enabled"}, {"K7120", {5, 0}, "Disabled"},  {"K7123", {1, 6}, "Enabled"},
+      {"K7123", {1, 7}, "Disabled"}, {"K7125", {1, 99}, "Disabled"}, {"K7125", {3, 10}, "Enabled"},
+  };
+  for (const auto& [model, version, read] : cases) {
+    Read(model, version, {{161, "01"}});
+    EXPECT_EQ(db[multipleRegistration].GetText(), read) << model << " at " << version.ToText();
+  }
+}
+
 TEST_F(Map, TheDiallingSchemeIsSentByModelAndFirmware) {
   const struct {
     std::string_view model;
