@@ -172,6 +172,9 @@ TEST_F(Map, BandsHaveTheirOwnSplits) {
   }
   db[radioType].SetValue(37);
   EXPECT_EQ(Packed(122, {1, 9}), "07 45 00 53 10 60 58 07 04 00 0F 40 19 E0");
+  Type(radioModel, "K7123");
+  EXPECT_EQ(Packed(122, {3, 1}), "07 45 00 53 10 60 58 07 04 00 0F 40 19 E0");
+  EXPECT_EQ(Packed(122, {3, 2}), "15 45 00 53 10 60 58 15 04 00 0F 40 19 E0");
 }
 
 TEST_F(Map, OnlyAnUnlistedBandIsFoundByItsSplit) {
@@ -233,6 +236,26 @@ TEST_F(Map, AK7120KeepsItsSyncWordInEveryVersionThatIsSentOne) {
   EXPECT_EQ(db[sYNC].GetValue(), "C4D7");
   Read("K7120", {3, 0}, {{142, "12 34"}});
   EXPECT_EQ(Packed(142, {3, 0}), "12 34");
+}
+
+TEST_F(Map, OldRadiosAreGivenWhatTheyLackUpToTheVersionThatHasIt) {
+  const struct {
+    Version lacking;
+    Version having;
+    int item;
+    std::string read;
+    std::string given;
+  } cases[] = {
+      {{2, 99}, {3, 0}, 143, "1E", "05"},       {{3, 99}, {4, 0}, 63, "05", "0A"},
+      {{3, 99}, {4, 0}, 68, "07", "05"},        {{3, 99}, {4, 0}, 135, "01 00 01 00", "04 00 04 01"},
+      {{3, 99}, {4, 0}, 157, "12 34", "EB 23"},
+  };
+  for (const auto& [lacking, having, item, read, given] : cases) {
+    Read("K7125", lacking, {{item, read}});
+    EXPECT_EQ(Packed(item), given) << item << " at " << lacking.ToText();
+    Read("K7125", having, {{item, read}});
+    EXPECT_EQ(Packed(item), read) << item << " at " << having.ToText();
+  }
 }
 
 TEST_F(Map, OldRadiosAreGivenWhatTheyLack) {
