@@ -122,6 +122,8 @@ TEST_F(RadioModel, PresetsKeepTheirNumbersWhileTheModelHasThem) {
   Type(radioModel, "K7123");
   AddRows(presetCallStrings, 2);
   EXPECT_EQ(Type(presetCallStrings_accessNum, "1"), "ERROR! This access number has already been used");
+  EXPECT_EQ(Type(presetCallStrings_callStr, "5A"),
+            "ERROR! CALL STRINGS may contain the following characters '0' - '9', '*' and '#'.");
   Type(presetCallStrings_accessNum, "5");
   Type(presetCallStrings_callStr, "55");
   Type(presetCallStrings_accessNum, "2", 1);
