@@ -81,6 +81,22 @@ TEST_F(Map, EachGateHasItsTwoSides) {
   }
 }
 
+TEST_F(Map, TheRegistrationSwitchIsReadOnlyFromTheFirmwareThatSendsIt) {
+  const struct {
+    std::string model;
+    Version version;
+    std::string_view read;
+  } cases[] = {
+      {"K7120", {1, 11}, "Enabled"}, {"K7120", {1, 12}, "Disabled"}, {"K7120", {2, 0}, "Enabled"},
+      {"K7120", {4, 99}, "Enabled"}, {"K7120", {5, 0}, "Disabled"},  {"K7123", {1, 6}, "Enabled"},
+      {"K7123", {1, 7}, "Disabled"}, {"K7125", {1, 99}, "Disabled"}, {"K7125", {3, 10}, "Enabled"},
+  };
+  for (const auto& [model, version, read] : cases) {
+    Read(model, version, {{161, "01"}});
+    EXPECT_EQ(db[multipleRegistration].GetText(), read) << model << " at " << version.ToText();
+  }
+}
+
 TEST_F(Map, TheDiallingSchemeIsSentByModelAndFirmware) {
   const struct {
     std::string_view model;
@@ -156,6 +172,9 @@ TEST_F(Map, BandsHaveTheirOwnSplits) {
   }
   db[radioType].SetValue(37);
   EXPECT_EQ(Packed(122, {1, 9}), "07 45 00 53 10 60 58 07 04 00 0F 40 19 E0");
+  Type(radioModel, "K7123");
+  EXPECT_EQ(Packed(122, {3, 1}), "07 45 00 53 10 60 58 07 04 00 0F 40 19 E0");
+  EXPECT_EQ(Packed(122, {3, 2}), "15 45 00 53 10 60 58 15 04 00 0F 40 19 E0");
 }
 
 TEST_F(Map, OnlyAnUnlistedBandIsFoundByItsSplit) {
@@ -217,6 +236,26 @@ TEST_F(Map, AK7120KeepsItsSyncWordInEveryVersionThatIsSentOne) {
   EXPECT_EQ(db[sYNC].GetValue(), "C4D7");
   Read("K7120", {3, 0}, {{142, "12 34"}});
   EXPECT_EQ(Packed(142, {3, 0}), "12 34");
+}
+
+TEST_F(Map, OldRadiosAreGivenWhatTheyLackUpToTheVersionThatHasIt) {
+  const struct {
+    Version lacking;
+    Version having;
+    int item;
+    std::string read;
+    std::string given;
+  } cases[] = {
+      {{2, 99}, {3, 0}, 143, "1E", "05"},       {{3, 99}, {4, 0}, 63, "05", "0A"},
+      {{3, 99}, {4, 0}, 68, "07", "05"},        {{3, 99}, {4, 0}, 135, "01 00 01 00", "04 00 04 01"},
+      {{3, 99}, {4, 0}, 157, "12 34", "EB 23"},
+  };
+  for (const auto& [lacking, having, item, read, given] : cases) {
+    Read("K7125", lacking, {{item, read}});
+    EXPECT_EQ(Packed(item), given) << item << " at " << lacking.ToText();
+    Read("K7125", having, {{item, read}});
+    EXPECT_EQ(Packed(item), read) << item << " at " << having.ToText();
+  }
 }
 
 TEST_F(Map, OldRadiosAreGivenWhatTheyLack) {

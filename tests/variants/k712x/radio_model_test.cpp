@@ -49,6 +49,12 @@ TEST_F(RadioModel, AnEarlyK7120MustBeChosenFirst) {
   EXPECT_EQ(TakeMessages(), "ERROR! Radio Model field should be set to K7120 before reading or writing the radio.");
   Type(radioModel, "K7120");
   EXPECT_EQ(database.Check(early, Operation::Read), (Version{1, 0}));
+  // Each half of a byte of BCD is one digit of the version.
+  EXPECT_EQ(database.Check({" 0", "\x01\x05"}, Operation::Read), (Version{1, 5}));
+  EXPECT_EQ(database.Check({" 0", "\x03\x20"}, Operation::Read), (Version{3, 20}));
+  EXPECT_EQ(database.Check({" 0", "\x05\x01"}, Operation::Read), (Version{5, 1}));
+  EXPECT_FALSE(database.Check({" 0", "\x05\x02"}, Operation::Read));
+  EXPECT_FALSE(database.Check({" 0", "\x0A\x01"}, Operation::Read));
   EXPECT_FALSE(database.Check({" 1", "\x01\x05"}, Operation::Read));
   EXPECT_FALSE(database.Check({" 0", "\x01\x0A"}, Operation::Read));
   EXPECT_FALSE(database.Check({" 0", "\x01"}, Operation::Read));
@@ -63,6 +69,7 @@ TEST_F(RadioModel, FirmwareWithout800MHzIsReadButNotProgrammed) {
   EXPECT_TRUE(database.Check({" 0", "\x01\x09"}, Operation::Read));
   EXPECT_EQ(TakeMessages(), message);
   EXPECT_EQ(database.Check({" 0", "\x01\x10"}, Operation::Program), (Version{1, 10}));
+  EXPECT_EQ(database.Check({" 0", "\x02\x05"}, Operation::Program), (Version{2, 5}));
   EXPECT_EQ(TakeMessages(), "");
 }
 
@@ -88,10 +95,35 @@ TEST_F(RadioModel, AK7120HasFourFixedPresets) {
   EXPECT_EQ(db[presetCallStrings].GetMaxRows(), 20);
 }
 
+TEST_F(RadioModel, ACallStringOfMoreThan32DigitsEndsAtItsEndMark) {
+  // The radio finds a string by counting end marks, so the digits beyond a field's 31 start no string of their own.
+  const struct {
+    std::string model;
+    std::string item114;
+    std::string despatcher;
+    std::string firstPreset;
+    int presets;
+  } cases[] = {
+      {"K7120", Repeat("11", 17) + " F2 FF FF 6F 7F", std::string(31, '1'), "2", 4},
+      {"K7123", "F2" + Repeat("22", 16) + " 2F" + Repeat("FF", 9) + " F6 F7 FF", "", std::string(31, '2'), 1},
+  };
+  for (const auto& [model, item114, despatcher, firstPreset, presets] : cases) {
+    Read(model, {5, 1}, {{114, item114}});
+    EXPECT_EQ(db[despButtonCallStr].GetValue(), despatcher) << model;
+    EXPECT_EQ(db[presetCallStrings].GetRowCount(), presets) << model;
+    EXPECT_EQ(db[presetCallStrings_callStr].GetValue(0), firstPreset) << model;
+    EXPECT_EQ(db[presetCallStrings_callStr].GetValue(presets - 1), presets == 1 ? firstPreset : "") << model;
+    EXPECT_EQ(db[fcnButtonCallStr].GetValue(), "6") << model;
+    EXPECT_EQ(db[ecrCallStr].GetValue(), "7") << model;
+  }
+}
+
 TEST_F(RadioModel, PresetsKeepTheirNumbersWhileTheModelHasThem) {
   Type(radioModel, "K7123");
   AddRows(presetCallStrings, 2);
   EXPECT_EQ(Type(presetCallStrings_accessNum, "1"), "ERROR! This access number has already been used");
+  EXPECT_EQ(Type(presetCallStrings_callStr, "5A"),
+            "ERROR! CALL STRINGS may contain the following characters '0' - '9', '*' and '#'.");
   Type(presetCallStrings_accessNum, "5");
   Type(presetCallStrings_callStr, "55");
   Type(presetCallStrings_accessNum, "2", 1);
