@@ -22,6 +22,19 @@ TEST_F(Entry, TabVisitsWhatRulesLocksAndTheAccessLevelAllow) {
               ElementsAre("timer", "channels_number", "channels_frequency", "channels_scan", "tones", "level"));
 }
 
+TEST_F(Entry, TabLeavesATableThatEndsThePageForItsFirstField) {
+  form.elements.Remove({tones});
+  Db()[channels].SetRowCount(2);
+  Open();
+  TabTo("channels_scan 1");
+  Press({keys::Tab});
+  EXPECT_EQ(Focus(), "level");
+  Press({Shift(keys::Tab)});
+  EXPECT_EQ(Focus(), "channels_scan 1");
+  Press({Ctrl(keys::Tab)});
+  EXPECT_EQ(Focus(), "level");
+}
+
 TEST_F(Entry, FieldsTakeTheirFullWidthWhereTheLineHasRoom) {
   Open();
   const auto widthOf = [&](std::string_view field) {
