@@ -40,6 +40,8 @@ void FI_CHOICE::SetEnumPosition(int position, int element) {
 }
 
 Verdict FI_CHOICE::TakeText(int element, FieldEvent event, std::string_view text) {
+  // Another choice counts as a change of the data even when its rules refuse it.
+  if (GetKind() == FieldKind::Enum) GetList().GetProgram().dataChanged = true;
   return Take(element, event, PositionOf(text).value_or(LastPosition()));
 }
 

@@ -9,6 +9,8 @@ namespace {
 
 constexpr kit::Rect RestoredArea{7, 2, 70, 16};
 
+bool IsChoiceOrButton(FieldKind kind) { return kind == FieldKind::Enum || kind == FieldKind::Button; }
+
 FieldEvent ToFieldEvent(kit::EventCode code) {
   if (code == kit::ev::Current) return FieldEvent::Current;
   return code == kit::ev::Select ? FieldEvent::Select : FieldEvent::Leave;
@@ -103,7 +105,12 @@ void WN_DATA_PAGE::AskToClose(const kit::Event& request) {
   GetServices().windows.Add(std::move(question));
 }
 
-void WN_DATA_PAGE::ValidateOnClose() { Validate() == Verdict::Accept ? PostClose() : ShowCulprit(); }
+void WN_DATA_PAGE::ValidateOnClose() {
+  if (Validate() == Verdict::Accept) return PostClose();
+  // The focus goes to a refused text or number, to be typed over; for a choice or a button it stays where it was.
+  if (culprit_ && IsChoiceOrButton(culprit_->GetItem().GetKind())) culprit_ = nullptr;
+  ShowCulprit();
+}
 
 void WN_DATA_PAGE::ShowCulprit() {
   if (FieldWidget* culprit = std::exchange(culprit_, nullptr)) FocusWithoutRules(*culprit);

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "fields/sample_page.h"
 
 namespace kpt::sample {
@@ -18,6 +20,19 @@ TEST_F(Entry, TabVisitsWhatRulesLocksAndTheAccessLevelAllow) {
   }
   EXPECT_THAT(visited,
               ElementsAre("timer", "channels_number", "channels_frequency", "channels_scan", "tones", "level"));
+}
+
+TEST_F(Entry, TabLeavesATableThatEndsThePageForItsFirstField) {
+  form.elements.Remove({tones});
+  Db()[channels].SetRowCount(2);
+  Open();
+  TabTo("channels_scan 1");
+  Press({keys::Tab});
+  EXPECT_EQ(Focus(), "level");
+  Press({Shift(keys::Tab)});
+  EXPECT_EQ(Focus(), "channels_scan 1");
+  Press({Ctrl(keys::Tab)});
+  EXPECT_EQ(Focus(), "level");
 }
 
 TEST_F(Entry, FieldsTakeTheirFullWidthWhereTheLineHasRoom) {
@@ -137,6 +152,41 @@ TEST_F(Entry, RulesHearOfTheUserAndNotOfOtherWindows) {
 
   Press({keys::Enter, keys::Tab, keys::Tab, keys::Tab});
   EXPECT_THAT(heard, ElementsAre(Current, Select, Leave, Chosen, Leave));
+}
+
+TEST_F(Entry, EachKindRunsItsCheckAndThenItsChangedRule) {
+  std::vector<std::string> heard;
+  const auto changed = [&](std::string field) {
+    return [&heard, field](FI_LIST& /*db*/, FieldEvent event) {
+      constexpr std::array Names{"Current", "Select", "Chosen", "Leave"};
+      heard.push_back(field + ' ' + Names.at(static_cast<std::size_t>(event)));
+      return Verdict::Accept;
+    };
+  };
+  const auto check = [&](std::string field) {
+    return [&heard, field](FI_LIST& /*db*/) {
+      heard.push_back(field + " check");
+      return Verdict::Accept;
+    };
+  };
+  schema[level].changed = changed("level");
+  schema[name].changed = changed("name");
+  schema[name].check = check("name");
+  schema[timer].changed = changed("timer");
+  schema[timer].check = check("timer");
+  schema[power].changed = changed("power");
+  schema[power].check = check("power");
+  Open();
+  Press({keys::Tab, keys::Tab, keys::Tab, keys::Enter});
+  Click(display.Find("10").value());
+  EXPECT_THAT(heard, ElementsAre("level Current", "level Leave", "name Current", "name check", "name Leave",
+                                 "timer check", "timer Chosen", "timer check", "timer Leave", "power Current",
+                                 "power check", "power Select", "power check", "power Leave", "level Current"));
+  heard.clear();
+  TabTo("timer");
+  heard.clear();
+  Press({keys::Enter, keys::Down, keys::Enter});
+  EXPECT_THAT(heard, ElementsAre("timer check", "timer Chosen"));
 }
 
 TEST_F(Entry, HelpCanTellWhichFieldHasTheFocus) {

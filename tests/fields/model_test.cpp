@@ -39,6 +39,23 @@ TEST_F(Model, ANumberMustKeepItsBoundsAndItsStep) {
   EXPECT_TRUE(services.program.dataChanged);
 }
 
+TEST_F(Model, ARefusedEntryMarksTheDataChangedOnlyIfItWasAnotherChoice) {
+  schema[timer].check = [](FI_LIST& db) { return db.Refuse("No timer"); };
+  struct Case {
+    FieldId field;
+    const char* text;
+    bool changed;
+  };
+  for (const auto& [field, text, changed] :
+       {Case{name, "X", false}, {level, "12", false}, {timer, "Enabled", true}, {timer, "Disabled", false}}) {
+    services.program.dataChanged = false;
+    EXPECT_NE(Enter(field, text), "") << text;
+    EXPECT_EQ(services.program.dataChanged, changed) << text;
+  }
+  EXPECT_EQ(Db()[name].GetValue(), "AB");
+  EXPECT_EQ(Db()[timer].GetValueText(), "Disabled");
+}
+
 TEST_F(Model, TheFinalValidationPassesOverBoundsThatAreAConstantNought) {
   schema[serial].min = [](FI_LIST& /*db*/) { return 0; };
   Db()[delay].SetValue(-3);

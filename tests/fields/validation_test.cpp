@@ -25,6 +25,37 @@ TEST_F(Validation, AWrongValueKeepsThePageOpenAtItsField) {
   EXPECT_EQ(windows.Top(), nullptr);
 }
 
+TEST_F(Validation, GoesToARefusedTextOrNumberButNotToAChoiceOrButton) {
+  FieldId refused;
+  const auto refuse = [&](FieldId field) {
+    return [&, field](FI_LIST& db) { return refused == field ? db.Refuse("Wrong") : Verdict::Accept; };
+  };
+  schema[name].check = refuse(name);
+  schema[timer].check = refuse(timer);
+  schema[power].check = refuse(power);
+  schema[channels_scan].check = refuse(channels_scan);
+  Db()[channels].SetRowCount(2);
+  struct Case {
+    FieldId field;
+    const char* focus;
+  };
+  for (const auto& [field, focus] : {Case{name, "name"},
+                                     {timer, "tones"},
+                                     {power, "tones"},
+                                     {channels_scan, "tones"},
+                                     {channels_number, "channels_number 1"}}) {
+    Open();
+    TabTo("tones");
+    refused = field;
+    Db()[channels_number].SetValue(field == channels_number ? 7 : 102, 1);
+    Press({keys::Escape, Yes});
+    EXPECT_THAT(TakeMessages(), testing::AnyOf("Wrong", "ERROR! Out of bounds - 7 is less than 101"));
+    EXPECT_EQ(Focus(), focus);
+    refused = {};
+    Press({keys::Escape, No});
+  }
+}
+
 TEST_F(Validation, CoversFieldsThatCannotBeEditedUnlessItIsDeclined) {
   Db()[delay].SetValue(100);
   Db()[serial].SetValue(1000);
