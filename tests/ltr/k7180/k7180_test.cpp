@@ -61,6 +61,9 @@ TEST_F(K7180, TheCalculatorFillsInTheOtherTwoFields) {
 TEST_F(K7180, LeavingUhfKeepsThePolarity) {
   Fill({{radioType, "K7180-5XX (400-470 MHz)"}, {radioType, "K7180-8XX (800-870 MHz)"}});
   EXPECT_EQ(db[codewordPolarity].GetText(), "Inverted");
+  // Passing the type again without changing it leaves a polarity chosen since.
+  Fill({{radioType, "K7180-6XX (450-520 MHz)"}, {codewordPolarity, "Normal"}, {radioType, "K7180-6XX (450-520 MHz)"}});
+  EXPECT_EQ(db[codewordPolarity].GetText(), "Normal");
 }
 
 TEST_F(K7180, IdsAreJudgedOnArrivalAndInValidation) {
@@ -189,6 +192,21 @@ TEST_F(K7180, ConventionalGroupsKeepTheirCodesAtEveryVersion) {
   Fill({{groupData_encodeID, "0"}, {groupData_decodeID, "c233.6"}});
   EXPECT_EQ(Ids(), "C233.6|");
   EXPECT_EQ(Packed(8, {2, 0}), "01 01 01 00 00 01 E0 23 7F 45 00");
+}
+
+// 160 MHz lies 3840 (0F 00) steps of 6.25 kHz above the base of 136 MHz: the band plan counts it as channel 1921,
+// past its last channel 1520, so the radio's repeater has no frequency.
+TEST_F(K7180, ValidationRefusesARepeaterPastTheBand) {
+  Fill({{radioType, "K7180-3XX (136-174 MHz)"},
+        {rptrChannels_fccChannel1, "1"},
+        {groupData_decodeID, "1"},
+        {groupData_encodeID, "1"}});
+  Items items = Image();
+  ASSERT_EQ(items[7], "81 01 A0 00 00 00 00 00 00 01 40 01 40 01 80 00 00 00 00 00 00");
+  items[7].replace(51, 5, "0F 00");
+  ASSERT_TRUE(Read(items));
+  EXPECT_EQ(db[rptrChannels_fccChannel1].GetValue(), 1921);
+  EXPECT_EQ(ValidateForFinal(), "ERROR! System 1 :\n\nInvalid Repeater Channel Number.");
 }
 
 TEST_F(K7180, WithoutAChannelTheBaseCountIsNegative) {
