@@ -1,4 +1,5 @@
 #include "ltr/k7185/k7185_test.h"
+#include "ltr/k7185/rules/system_store.h"
 
 namespace kpt::k7185 {
 namespace {
@@ -205,10 +206,17 @@ TEST_F(Systems, BorderOffsetsSpreadOnlyFromANewValue) {
   Fill({{groupData_borderOffsetGroup, "No"}}, 1);
   EXPECT_EQ(db[rptrChannels_borderOffset3].GetText(2), "No");
 
-  Press(borderOffsetGP);
-  EXPECT_TRUE(db[borderOffset].IsOn());
-  EXPECT_EQ(db[rptrChannels_borderOffset4].GetText(4), "Yes");
-  EXPECT_EQ(db[groupData_borderOffsetGroup].GetText(0), "Yes");
+  // Either page's switch sets every repeater and every group of the system.
+  for (const ChoiceId system : {borderOffsetGP, borderOffset}) {
+    Press(system);
+    const std::string set = db[system].IsOn() ? "Yes" : "No";
+    EXPECT_EQ(db[borderOffset].IsOn(), db[borderOffsetGP].IsOn());
+    for (const int row : db[rptrChannels].Rows()) {
+      for (const RepeaterFields& repeater : RepeaterColumns) EXPECT_EQ(db[repeater.borderOffset].GetText(row), set);
+    }
+    for (const int row : {0, 1}) EXPECT_EQ(db[groupData_borderOffsetGroup].GetText(row), set);
+  }
+  EXPECT_FALSE(db[borderOffset].IsOn());
 }
 
 TEST_F(Systems, AnLtrSystemIsValidatedStepByStep) {
