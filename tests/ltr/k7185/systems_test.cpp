@@ -129,6 +129,11 @@ TEST_F(Systems, TablesStopAtTheirLimits) {
   EXPECT_FALSE(db[systemList].DeleteRow(0));
   EXPECT_EQ(TakeMessages(), "ERROR! Cannot delete this row");
 
+  EXPECT_FALSE(db[rptrChannels].InsertRow(4));
+  EXPECT_FALSE(db[rptrChannels].DeleteRow(0));
+  EXPECT_EQ(TakeMessages(), "ERROR! Cannot insert row\nERROR! Cannot delete this row");
+  EXPECT_EQ(db[rptrChannels].GetRowCount(), 5);
+
   AddRows(groupData, 10);
   EXPECT_FALSE(db[groupData].InsertRow(3));
   for (int deleted = 0; deleted < 9; ++deleted) db[groupData].DeleteRow(0);
