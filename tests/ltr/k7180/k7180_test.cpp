@@ -22,6 +22,20 @@ TEST_F(K7180, TheCalculatorFillsInTheOtherTwoFields) {
     const char* entry;
     const char* shown;
   } cases[] = {
+      // The ends of the band plans, and what lies past them or between their runs.
+      {36, fcc, "80", "218.00000 220.00000 80"},
+      {36, rxFreq, "218.0125", "218.00000 0.00000 0"},
+      {36, fcc, "1", "217.01250 219.01250 1"},
+      {36, rxFreq, "217", "217.01250 0.00000 0"},
+      {35, fcc, "1520", "154.98750 156.98750 1520"},
+      {38, fcc, "4962", "517.00000 520.00000 4962"},
+      {38, rxFreq, "517.0125", "517.00000 0.00000 0"},
+      {38, fcc, "1201", "465.00000 470.00000 1201"},
+      {38, rxFreq, "467", "465.00000 0.00000 0"},
+      {40, fcc, "602", "866.03750 821.03750 602"},
+      {40, txFreq, "821.04", "0.00000 821.03750 0"},
+      {40, fcc, "603", "866.05000 821.05000 603"},
+      {40, rxFreq, "870.0125", "866.05000 0.00000 0"},
       {40, fcc, "1", "851.01250 806.01250 1"},
       {40, txFreq, "825", "870.00000 825.00000 911"},
       {38, fcc, "1202", "470.00000 473.00000 1202"},
@@ -47,6 +61,9 @@ TEST_F(K7180, TheCalculatorFillsInTheOtherTwoFields) {
 TEST_F(K7180, LeavingUhfKeepsThePolarity) {
   Fill({{radioType, "K7180-5XX (400-470 MHz)"}, {radioType, "K7180-8XX (800-870 MHz)"}});
   EXPECT_EQ(db[codewordPolarity].GetText(), "Inverted");
+  // Passing the type again without changing it leaves a polarity chosen since.
+  Fill({{radioType, "K7180-6XX (450-520 MHz)"}, {codewordPolarity, "Normal"}, {radioType, "K7180-6XX (450-520 MHz)"}});
+  EXPECT_EQ(db[codewordPolarity].GetText(), "Normal");
 }
 
 TEST_F(K7180, IdsAreJudgedOnArrivalAndInValidation) {
@@ -55,6 +72,28 @@ TEST_F(K7180, IdsAreJudgedOnArrivalAndInValidation) {
   EXPECT_EQ(Validate("Group Data"), "ERROR! Encode Id has to be between 1 - 250 for LTR systems.");
   Fill({{systemList_systemType, "Conventional"}, {groupData_encodeID, "71.9"}});
   EXPECT_EQ(db[groupData_encodeID].GetValue(), "C 71.9");
+}
+
+TEST_F(K7180, ThePageValidationJudgesTheIdsOfEveryGroup) {
+  AddRows(groupData, 2);
+  for (const int row : {0, 1}) Fill({{groupData_decodeID, "5"}, {groupData_encodeID, "5"}}, row);
+  db[groupData_encodeID].SetValue("0", 1);
+  EXPECT_EQ(Validate("Group Data"), "ERROR! Encode Id has to be between 1 - 250 for LTR systems.");
+  EXPECT_EQ(db[groupData_encodeID].GetValue(1), "0");
+
+  Fill({{systemList_systemType, "Conventional"}});
+  for (const TextId id : {groupData_decodeID, groupData_encodeID}) db[id].SetValue("", 0);
+  db[groupData_decodeID].SetValue("C 67.0", 1);
+  db[groupData_encodeID].SetValue("d023", 1);
+  EXPECT_EQ(Validate("Group Data"), "ERROR! Invalid Subaudible signalling type specified.");
+  db[groupData_encodeID].SetValue("71.9", 1);
+  EXPECT_EQ(Validate("Group Data"), "");
+  EXPECT_EQ(db[groupData_encodeID].GetValue(1), "C 71.9");
+  EXPECT_EQ(db[groupData_encodeID].GetValue(0), "");
+  EXPECT_EQ(Type(groupData_encodeID, "72", 0), "ERROR! DCS must be entered as a 3 digit Octal number.");
+  EXPECT_EQ(Type(groupData_encodeID, "075", 0), "ERROR! Invalid DCS transmit code entered.");
+  EXPECT_EQ(Type(groupData_encodeID, "072", 0), "");
+  EXPECT_EQ(db[groupData_encodeID].GetValue(0), "D  072");
 }
 
 TEST_F(K7180, AUhfSystemCarriesBothDuplexOffsets) {
@@ -153,6 +192,21 @@ TEST_F(K7180, ConventionalGroupsKeepTheirCodesAtEveryVersion) {
   Fill({{groupData_encodeID, "0"}, {groupData_decodeID, "c233.6"}});
   EXPECT_EQ(Ids(), "C233.6|");
   EXPECT_EQ(Packed(8, {2, 0}), "01 01 01 00 00 01 E0 23 7F 45 00");
+}
+
+// 160 MHz lies 3840 (0F 00) steps of 6.25 kHz above the base of 136 MHz: the band plan counts it as channel 1921,
+// past its last channel 1520, so the radio's repeater has no frequency.
+TEST_F(K7180, ValidationRefusesARepeaterPastTheBand) {
+  Fill({{radioType, "K7180-3XX (136-174 MHz)"},
+        {rptrChannels_fccChannel1, "1"},
+        {groupData_decodeID, "1"},
+        {groupData_encodeID, "1"}});
+  Items items = Image();
+  ASSERT_EQ(items[7], "81 01 A0 00 00 00 00 00 00 01 40 01 40 01 80 00 00 00 00 00 00");
+  items[7].replace(51, 5, "0F 00");
+  ASSERT_TRUE(Read(items));
+  EXPECT_EQ(db[rptrChannels_fccChannel1].GetValue(), 1921);
+  EXPECT_EQ(ValidateForFinal(), "ERROR! System 1 :\n\nInvalid Repeater Channel Number.");
 }
 
 TEST_F(K7180, WithoutAChannelTheBaseCountIsNegative) {

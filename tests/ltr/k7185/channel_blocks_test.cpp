@@ -171,6 +171,12 @@ TEST_F(ChannelBlocks, FrequenciesKeepToTheRasterAndTheBand) {
   Fill({{channelSpacing, "10"}, {channelBlocks_chanStart, "51"}});
   EXPECT_EQ(db[channelBlocks_rxStopFreq].GetText(), "851.50250");
   EXPECT_EQ(Validate("Channel Block Definitions"), offRaster);
+
+  // Below 800 MHz the steps are 5 kHz and 6.25 kHz.
+  Fill({{radioType, "K7185-5XX (400-470 MHz)"}});
+  EXPECT_EQ(Type(channelBlocks_rxFreq, "450.0025"), offRaster);
+  Fill({{channelBlocks_rxFreq, "450.005"}, {channelSpacing, "12.5"}, {channelBlocks_txFreq, "455.00625"}});
+  EXPECT_EQ(Type(channelBlocks_txFreq, "455.005"), offRaster);
 }
 
 TEST_F(ChannelBlocks, RecordsCarrySeventeenBitCounts) {

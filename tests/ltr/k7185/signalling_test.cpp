@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "ltr/k7185/k7185_test.h"
 
 namespace kpt::k7185 {
@@ -26,6 +24,9 @@ TEST_F(Signalling, EntriesAreNormalisedOrRefused) {
       {"c67", "C 67.0"},
       {"67.09", "C 67.0"},
       {"0.0", ""},
+      {"0", ""},
+      {"000", ""},
+      {"d000", ""},
       {"250.3", "C250.3"},
       {"DI", ""},
       {"67", notOctal},
@@ -42,11 +43,18 @@ TEST_F(Signalling, EntriesAreNormalisedOrRefused) {
 
 TEST_F(Signalling, ToneAndCodeCannotBeMixed) {
   EXPECT_EQ(Type(groupData_encodeID, "100"), "ERROR! Invalid DCS transmit code entered.");
+  EXPECT_EQ(Type(groupData_encodeID, "di023"), "");
+  EXPECT_EQ(Ids(), "|DI 023");
   Fill({{groupData_decodeID, "C100.0"}});
   EXPECT_EQ(Type(groupData_encodeID, "D023"), "ERROR! Invalid Subaudible signalling type specified.");
   Fill({{groupData_encodeID, "67.0"}, {groupData_decodeID, "023"}});
-  EXPECT_THAT(ValidateForFinal(),
-              testing::StartsWith("ERROR! System 1 : Group 1\n\nThe Encode and Decode Id's are not"));
+  EXPECT_EQ(ValidateForFinal(),
+            "ERROR! System 1 : Group 1\n\nThe Encode and Decode Id's are not of the same type.  One is CTCSS and the "
+            "other is DCS.  It is not valid for one code type to be CTCSS and the other to be DCS or DCS Inverse.  It "
+            "is valid for one to be DCS and the other DCS Inverse.");
+  Fill({{groupData_encodeID, "DI025"}});
+  EXPECT_EQ(ValidateForFinal(), "");
+  EXPECT_EQ(Ids(), "D  023|DI 025");
 }
 
 TEST_F(Signalling, ValidationNormalisesWhatAnLtrSystemLeftBehind) {
