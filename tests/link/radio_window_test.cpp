@@ -234,6 +234,57 @@ TEST(RadioWindow, AnOverLongReplyIsCutOrRefusedAndExcusesNoOther) {
   EXPECT_EQ(cutting.db[squelch].GetValue(), 77);
 }
 
+// A device that never stops sending, after its first words.
+class Babbler final : public platform::SerialPort {
+ public:
+  Babbler(const platform::Clock& clock, std::string first)
+      : clock_(clock), next_(clock.Now()), text_(std::move(first)) {}
+
+  platform::SerialInput Read() override {
+    if (!HasInput()) return {.result = platform::SerialResult::InputQueueEmpty};
+    next_ += sim::ByteTime;
+    const char byte = sent_ < text_.size() ? text_[sent_] : 'z';
+    ++sent_;
+    return {.byte = byte};
+  }
+  platform::SerialResult Write(std::string_view /*bytes*/) override { return platform::SerialResult::Ok; }
+  platform::SerialResult DiscardInput() override { return platform::SerialResult::Ok; }
+  bool HasInput() override { return clock_.Now() >= next_; }
+  void PrepareWait(platform::WaitSet& wait) override { wait.AddDeadline(next_); }
+
+ private:
+  const platform::Clock& clock_;
+  platform::TimePoint next_;
+  std::string text_;
+  std::size_t sent_ = 0;
+};
+
+TEST(RadioWindow, ALineThatNeverStopsTalkingEndsInAnError) {
+  const LinkLimits refusing{.bufferSize = 2048, .replySize = 2048, .longReply = LongReply::Refused};
+  const struct {
+    std::string first;
+    LinkLimits limits;
+    std::vector<std::string_view> messages;
+  } cases[] = {
+      {"", {}, {"Timeout, check connections.", "Timeout, check connections."}},
+      {"\x06", {}, {"C08. Record too long", "C08. Record too long"}},
+      {"\x06", refusing, {"C08. Record too long", "C08. Record too long"}},
+  };
+  for (const auto& [first, limits, messages] : cases) {
+    Workshop shop(UsualRadio(), {}, limits);
+    shop.host.openSerialPort = [&shop, &first](int /*comPort*/) {
+      return platform::OpenedSerialPort{.port = std::make_unique<Babbler>(shop.display.Clock(), first)};
+    };
+    const platform::TimePoint start = shop.events.Now();
+    shop.cancelWhen = [&shop, start] { return shop.events.Now() - start > 10min; };
+    EXPECT_FALSE(shop.Run(Operation::Read, 1));
+    EXPECT_LT(shop.events.Now() - start, 2min);
+    ASSERT_EQ(shop.messages.size(), messages.size()) << first.size();
+    for (const std::size_t index : Indexes(messages.size()))
+      EXPECT_THAT(shop.messages[index], HasSubstr(messages[index]));
+  }
+}
+
 TEST(RadioWindow, CancelLeavesTheFieldsAlone) {
   Workshop shop;
   shop.pace = sim::Pace::Baud4800;
