@@ -234,6 +234,42 @@ TEST(RadioWindow, AnOverLongReplyIsCutOrRefusedAndExcusesNoOther) {
   EXPECT_EQ(cutting.db[squelch].GetValue(), 77);
 }
 
+// The link alone, awake and with the radio in programming mode, and what it answers to one item written.
+kit::Event WriteOne(sim::Radio& radio, LinkLimits limits, const RI_ITEM& item) {
+  test::FakeHost host;
+  kit::MemoryDisplay display;
+  host.openSerialPort = [&](int /*comPort*/) { return sim::OpenPort(radio, display.Clock()); };
+  kit::EventManager events{display, display.Clock()};
+  events.Add(std::make_unique<DV_LINK>(host, events, limits));
+  for (const kit::Event& command : {kit::Event{.code = EV_LINK_OPEN, .raw = 1}, {.code = EV_LINK_ENTER_PROGRAMMING}}) {
+    events.Send(DV_TYPE_LINK, command);
+    EXPECT_EQ(events.Get().code, EV_LINK_REPLY);
+  }
+  events.Send(DV_TYPE_LINK, {.code = EV_LINK_WRITE_ITEM, .data = item});
+  return events.Get();
+}
+
+TEST(Link, WritesNoItemThatWouldFillItsBuffer) {
+  const LinkLimits small{.bufferSize = 2048, .replySize = 2048, .longReply = LongReply::Refused};
+  for (const auto& [limits, size] :
+       {std::pair{small, 2047}, {small, 2048}, {LinkLimits{}, 4095}, {LinkLimits{}, 4096}}) {
+    SCOPED_TRACE(size);
+    sim::Radio radio(UsualRadio());
+    const Bytes bytes(static_cast<std::size_t>(size), 0x5A);
+    const kit::Event result = WriteOne(radio, limits, RI_ITEM(7, bytes));
+    if (size < limits.bufferSize) {
+      EXPECT_EQ(result.code, EV_LINK_REPLY);
+      EXPECT_EQ(std::any_cast<const IO_MSG&>(result.data).request, RQ_WRITE_ITEM);
+      EXPECT_EQ(radio.Database().at(7), bytes);
+      EXPECT_EQ(radio.Exchanges().size(), 4 + (size + 31) / 32);
+    } else {
+      EXPECT_EQ(result.code, EV_LINK_ERROR);
+      EXPECT_EQ(result.text, "SYSTEM_ERROR! buffer overflow: IO_MSG, Please report this error.");
+      EXPECT_EQ(radio.Exchanges().size(), 4);
+    }
+  }
+}
+
 // A device that never stops sending, after its first words.
 class Babbler final : public platform::SerialPort {
  public:
