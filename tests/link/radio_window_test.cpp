@@ -321,12 +321,21 @@ TEST(RadioWindow, ALineThatNeverStopsTalkingEndsInAnError) {
   }
 }
 
-TEST(RadioWindow, CancelLeavesTheFieldsAlone) {
-  Workshop shop;
-  shop.pace = sim::Pace::Baud4800;
-  shop.cancelWhen = [&shop] { return shop.radio.Exchanges().size() > 9; };
-  EXPECT_FALSE(shop.Run(Operation::Read));
-  EXPECT_EQ(shop.db[squelch].GetValue(), 5);
+TEST(RadioWindow, CancelAtAnyExchangeLeavesTheFieldsAlone) {
+  for (const Operation operation : {Operation::Read, Operation::Program}) {
+    Workshop sound;
+    sound.Run(operation);
+    for (std::size_t exchange = 0; exchange < sound.radio.Exchanges().size(); ++exchange) {
+      SCOPED_TRACE(sound.Requests()[exchange]);
+      Workshop shop;
+      shop.pace = sim::Pace::Baud4800;
+      shop.cancelWhen = [&shop, exchange] { return shop.radio.Exchanges().size() > exchange; };
+      EXPECT_FALSE(shop.Run(operation));
+      EXPECT_EQ(shop.db[squelch].GetValue(), 5);
+      EXPECT_EQ(shop.db[serialNumber].GetValue(), 0);
+      EXPECT_THAT(shop.messages, IsEmpty());
+    }
+  }
 }
 
 // Whichever exchange is spoiled, and however: a run that is not done has said so, and Retry brings it to the right end.
