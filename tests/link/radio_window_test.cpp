@@ -338,13 +338,14 @@ TEST(RadioWindow, CancelAtAnyExchangeLeavesTheFieldsAlone) {
   }
 }
 
-// Whichever exchange is spoiled, and however: a run that is not done has said so, and Retry brings it to the right end.
+// Whichever exchange is spoiled, and however: a run that is not done has said so, and Retry brings it to the right end
+// unless the fault stays.
 void ExpectSoundOutcome(Operation operation, const sim::Fault& fault, int retries) {
   Workshop shop;
   shop.radio.SetFault(fault);
   const bool done = shop.Run(operation, retries);
   EXPECT_TRUE(done || !shop.messages.empty());
-  EXPECT_TRUE(done || retries == 0 || fault.kind == sim::FaultKind::HangUp);
+  EXPECT_TRUE(done || retries == 0 || fault.persistent || fault.kind == sim::FaultKind::HangUp);
   if (operation == Operation::Read) {
     EXPECT_EQ(shop.db[squelch].GetValue(), done ? 77 : 5);
     EXPECT_EQ(shop.db[greeting].GetValue(), done ? LongGreeting : "HI");
@@ -357,6 +358,10 @@ void ExpectSoundOutcome(Operation operation, const sim::Fault& fault, int retrie
 TEST(RadioWindow, AFaultAtAnyExchangeEndsInTheRightDataOrAnError) {
   std::vector<sim::Fault> faults{{.exchange = 2, .tag = "{X31}"}};  // Once the radio is awake.
   for (const sim::NamedFaultKind& named : sim::FaultKinds) faults.push_back({named.kind});
+  for (const std::size_t index : Indexes(faults.size())) {
+    faults.push_back(faults[index]);
+    faults.back().persistent = true;
+  }
 
   for (const Operation operation : {Operation::Read, Operation::Program}) {
     Workshop sound;
@@ -364,7 +369,8 @@ TEST(RadioWindow, AFaultAtAnyExchangeEndsInTheRightDataOrAnError) {
     for (sim::Fault fault : faults) {
       for (; fault.exchange < sound.radio.Exchanges().size(); ++fault.exchange) {
         SCOPED_TRACE(testing::Message() << sound.Requests()[fault.exchange] << " with fault "
-                                        << static_cast<int>(fault.kind) << fault.tag);
+                                        << static_cast<int>(fault.kind) << fault.tag
+                                        << (fault.persistent ? " from there on" : ""));
         ExpectSoundOutcome(operation, fault, 0);
         ExpectSoundOutcome(operation, fault, 1);
       }
