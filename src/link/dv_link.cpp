@@ -16,6 +16,9 @@ constexpr platform::Duration ReplyTimeout = 5001ms;
 constexpr platform::Duration StartUpPause = 1001ms;
 // So that a radio that never stops talking cannot shut out the keyboard.
 constexpr int MostBytesPerPoll = 256;
+// Every byte puts the timeout off, so a line that never stops talking needs a limit of its own. The longest sound
+// reply, an item of 4096 bytes in records, has about 9400 characters.
+constexpr int MostBytesPerExchange = 16384;
 
 }  // namespace
 
@@ -71,6 +74,7 @@ void DV_LINK::Handshake() {
       break;
     case Step::Pause:
       step_ = Step::Greeting;
+      received_ = 0;
       AwaitReply();
       break;
     case Step::Greeting:
@@ -105,6 +109,7 @@ void DV_LINK::SendRecord(std::size_t index) {
   SerialResult result = refusedReplyRunning_ ? SerialResult::Ok : port_->DiscardInput();
   if (result == SerialResult::Ok) result = port_->Write(records_[index]);
   if (result != SerialResult::Ok) return ReportError(result);
+  received_ = 0;
   AwaitReply();
 }
 
@@ -126,7 +131,10 @@ void DV_LINK::Poll() {
 
   for (int count = 0; deadline_ && step_ != Step::Pause && count < MostBytesPerPoll; ++count) {
     const auto [result, byte] = port_->Read();
-    if (result == SerialResult::Ok) {
+    if (result == SerialResult::Ok && ++received_ > MostBytesPerExchange) {
+      refusedReplyRunning_ = false;
+      ReportError(step_ == Step::Attention ? LinkCode::Timeout : LinkCode::TooLong);
+    } else if (result == SerialResult::Ok) {
       deadline_ = events_.Now() + ReplyTimeout;
       Receive(byte);
     } else if (result != SerialResult::InputQueueEmpty) {

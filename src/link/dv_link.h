@@ -83,6 +83,7 @@ class DV_LINK final : public kit::Device {
   int retries_ = 0;
 
   std::string reply_;
+  int received_ = 0;  // Bytes since the request was sent, kept or not.
   bool receiveOverflow_ = false;
   bool refusedReplyRunning_ = false;  // The prompt of a refused reply is yet to come, and must not pass for an answer.
 };

@@ -25,12 +25,17 @@ Particulars ParticularsOf(std::string_view program) {
 
   const std::map<std::string_view, Particulars> all = {
       {"kpt7150c", {k7150, CallTimeLimit, mpt, UimType}},
-      {"kpt7150c-257", {k7150, CallTimeLimit, mpt, UimType}},
-      {"kpt7150c-211", {{{"", 0, 8}, {"PLUM", 2, 16}, {"R7T4", 4, 21}, {"FITTERCREW", 6, 21}}, CallTimeLimit, mpt}},
+      {"kpt7150c-257", {k7150, CallTimeLimit, mpt, UimType, 4095}},
+      {"kpt7150c-211",
+       {{{"", 0, 8}, {"PLUM", 2, 16}, {"R7T4", 4, 21}, {"FITTERCREW", 6, 21}}, CallTimeLimit, mpt, {}, 4094}},
       {"kpt712xc",
-       {{{"", 0, 7}, {"PLUM", 2, 13}, {"R7T4", 4, 17}, {"FITTERCREW", 6, 18}, {"VOLTA", 7, 18}}, CallTimeLimit, mpt}},
-      {"kpt7185c", {{{"", 0, 3}, {"R7T4", 4, 8}, {"FITTERCREW", 4, 8}}, ScanResumeDelay, ltr, ChannelBlocks}},
-      {"kpt7180c", {{{"", 0, 4}, {"R7T4", 4, 8}, {"FITTERCREW", 4, 8}}, ScanResumeDelay, ltr}},
+       {{{"", 0, 7}, {"PLUM", 2, 13}, {"R7T4", 4, 17}, {"FITTERCREW", 6, 18}, {"VOLTA", 7, 18}},
+        CallTimeLimit,
+        mpt,
+        {},
+        2047}},
+      {"kpt7185c", {{{"", 0, 3}, {"R7T4", 4, 8}, {"FITTERCREW", 4, 8}}, ScanResumeDelay, ltr, ChannelBlocks, 4095}},
+      {"kpt7180c", {{{"", 0, 4}, {"R7T4", 4, 8}, {"FITTERCREW", 4, 8}}, ScanResumeDelay, ltr, {}, 4095}},
   };
   return all.at(program);
 }

@@ -38,6 +38,8 @@ struct Particulars {
   Edit edit;
   std::vector<Version> versions;  // Each side of every gate. Those beyond the program's newest it must refuse.
   std::optional<LostFields> lost;
+  // The characters ahead of its prompt that a reply may have; none when the program keeps the start of a longer one.
+  std::optional<int> longestReply;
 };
 
 // A program that is not listed throws.

@@ -28,6 +28,30 @@ TEST_P(Contract, AnEditGoesThroughAFileIntoABlankRadio) {
   EXPECT_EQ(other.RadioText(), sim::FormatContents(EditedRadio()));
 }
 
+// A reply to the size request, padded with blanks ahead of its prompt, of the longest length that the link takes and of
+// one character more.
+TEST_P(Contract, AReplyLongerThanTheLinkHoldsIsRefusedOrCut) {
+  LogInFully();
+  ASSERT_TRUE(ReadRadio()) << Screen();
+  const std::vector<sim::Exchange> sound = radio.Exchanges();
+  const auto size = static_cast<std::size_t>(std::ranges::find(sound, "s\r", &sim::Exchange::request) - sound.begin());
+  ASSERT_LT(size, sound.size());
+
+  const int longest = particulars.longestReply.value_or(6000);
+  for (const int characters : {longest, longest + 1}) {
+    SCOPED_TRACE(characters);
+    radio = sim::Radio(demo);
+    radio.SetFault(sim::Fault{.exchange = size, .tag = std::string(characters - 1, ' ')});
+    if (characters > longest && particulars.longestReply) {
+      EXPECT_FALSE(ReadRadio());
+      EXPECT_EQ(TakeMessage(), "ERROR! C08. Record too long for the destination buffer.");
+      Press(kit::keys::Escape);
+    } else {
+      EXPECT_TRUE(ReadRadio()) << Screen();
+    }
+  }
+}
+
 void EnterAgain(const std::optional<LostFields>& lost, Version version, const Snapshot& entered) {
   if (!lost || version >= lost->before) return;
   for (const auto& [field, contents] : entered) {

@@ -234,21 +234,118 @@ TEST(RadioWindow, AnOverLongReplyIsCutOrRefusedAndExcusesNoOther) {
   EXPECT_EQ(cutting.db[squelch].GetValue(), 77);
 }
 
-TEST(RadioWindow, CancelLeavesTheFieldsAlone) {
-  Workshop shop;
-  shop.pace = sim::Pace::Baud4800;
-  shop.cancelWhen = [&shop] { return shop.radio.Exchanges().size() > 9; };
-  EXPECT_FALSE(shop.Run(Operation::Read));
-  EXPECT_EQ(shop.db[squelch].GetValue(), 5);
+// The link alone, awake and with the radio in programming mode, and what it answers to one item written.
+kit::Event WriteOne(sim::Radio& radio, LinkLimits limits, const RI_ITEM& item) {
+  test::FakeHost host;
+  kit::MemoryDisplay display;
+  host.openSerialPort = [&](int /*comPort*/) { return sim::OpenPort(radio, display.Clock()); };
+  kit::EventManager events{display, display.Clock()};
+  events.Add(std::make_unique<DV_LINK>(host, events, limits));
+  for (const kit::Event& command : {kit::Event{.code = EV_LINK_OPEN, .raw = 1}, {.code = EV_LINK_ENTER_PROGRAMMING}}) {
+    events.Send(DV_TYPE_LINK, command);
+    EXPECT_EQ(events.Get().code, EV_LINK_REPLY);
+  }
+  events.Send(DV_TYPE_LINK, {.code = EV_LINK_WRITE_ITEM, .data = item});
+  return events.Get();
 }
 
-// Whichever exchange is spoiled, and however: a run that is not done has said so, and Retry brings it to the right end.
+TEST(Link, WritesNoItemThatWouldFillItsBuffer) {
+  const LinkLimits small{.bufferSize = 2048, .replySize = 2048, .longReply = LongReply::Refused};
+  for (const auto& [limits, size] :
+       {std::pair{small, 2047}, {small, 2048}, {LinkLimits{}, 4095}, {LinkLimits{}, 4096}}) {
+    SCOPED_TRACE(size);
+    sim::Radio radio(UsualRadio());
+    const Bytes bytes(static_cast<std::size_t>(size), 0x5A);
+    const kit::Event result = WriteOne(radio, limits, RI_ITEM(7, bytes));
+    if (size < limits.bufferSize) {
+      EXPECT_EQ(result.code, EV_LINK_REPLY);
+      EXPECT_EQ(std::any_cast<const IO_MSG&>(result.data).request, RQ_WRITE_ITEM);
+      EXPECT_EQ(radio.Database().at(7), bytes);
+      EXPECT_EQ(radio.Exchanges().size(), 4 + (size + 31) / 32);
+    } else {
+      EXPECT_EQ(result.code, EV_LINK_ERROR);
+      EXPECT_EQ(result.text, "SYSTEM_ERROR! buffer overflow: IO_MSG, Please report this error.");
+      EXPECT_EQ(radio.Exchanges().size(), 4);
+    }
+  }
+}
+
+// A device that never stops sending, after its first words.
+class Babbler final : public platform::SerialPort {
+ public:
+  Babbler(const platform::Clock& clock, std::string first)
+      : clock_(clock), next_(clock.Now()), text_(std::move(first)) {}
+
+  platform::SerialInput Read() override {
+    if (!HasInput()) return {.result = platform::SerialResult::InputQueueEmpty};
+    next_ += sim::ByteTime;
+    const char byte = sent_ < text_.size() ? text_[sent_] : 'z';
+    ++sent_;
+    return {.byte = byte};
+  }
+  platform::SerialResult Write(std::string_view /*bytes*/) override { return platform::SerialResult::Ok; }
+  platform::SerialResult DiscardInput() override { return platform::SerialResult::Ok; }
+  bool HasInput() override { return clock_.Now() >= next_; }
+  void PrepareWait(platform::WaitSet& wait) override { wait.AddDeadline(next_); }
+
+ private:
+  const platform::Clock& clock_;
+  platform::TimePoint next_;
+  std::string text_;
+  std::size_t sent_ = 0;
+};
+
+TEST(RadioWindow, ALineThatNeverStopsTalkingEndsInAnError) {
+  const LinkLimits refusing{.bufferSize = 2048, .replySize = 2048, .longReply = LongReply::Refused};
+  const struct {
+    std::string first;
+    LinkLimits limits;
+    std::vector<std::string_view> messages;
+  } cases[] = {
+      {"", {}, {"Timeout, check connections.", "Timeout, check connections."}},
+      {"\x06", {}, {"C08. Record too long", "C08. Record too long"}},
+      {"\x06", refusing, {"C08. Record too long", "C08. Record too long"}},
+  };
+  for (const auto& [first, limits, messages] : cases) {
+    Workshop shop(UsualRadio(), {}, limits);
+    shop.host.openSerialPort = [&shop, &first](int /*comPort*/) {
+      return platform::OpenedSerialPort{.port = std::make_unique<Babbler>(shop.display.Clock(), first)};
+    };
+    const platform::TimePoint start = shop.events.Now();
+    shop.cancelWhen = [&shop, start] { return shop.events.Now() - start > 10min; };
+    EXPECT_FALSE(shop.Run(Operation::Read, 1));
+    EXPECT_LT(shop.events.Now() - start, 2min);
+    ASSERT_EQ(shop.messages.size(), messages.size()) << first.size();
+    for (const std::size_t index : Indexes(messages.size()))
+      EXPECT_THAT(shop.messages[index], HasSubstr(messages[index]));
+  }
+}
+
+TEST(RadioWindow, CancelAtAnyExchangeLeavesTheFieldsAlone) {
+  for (const Operation operation : {Operation::Read, Operation::Program}) {
+    Workshop sound;
+    sound.Run(operation);
+    for (std::size_t exchange = 0; exchange < sound.radio.Exchanges().size(); ++exchange) {
+      SCOPED_TRACE(sound.Requests()[exchange]);
+      Workshop shop;
+      shop.pace = sim::Pace::Baud4800;
+      shop.cancelWhen = [&shop, exchange] { return shop.radio.Exchanges().size() > exchange; };
+      EXPECT_FALSE(shop.Run(operation));
+      EXPECT_EQ(shop.db[squelch].GetValue(), 5);
+      EXPECT_EQ(shop.db[serialNumber].GetValue(), 0);
+      EXPECT_THAT(shop.messages, IsEmpty());
+    }
+  }
+}
+
+// Whichever exchange is spoiled, and however: a run that is not done has said so, and Retry brings it to the right end
+// unless the fault stays.
 void ExpectSoundOutcome(Operation operation, const sim::Fault& fault, int retries) {
   Workshop shop;
   shop.radio.SetFault(fault);
   const bool done = shop.Run(operation, retries);
   EXPECT_TRUE(done || !shop.messages.empty());
-  EXPECT_TRUE(done || retries == 0 || fault.kind == sim::FaultKind::HangUp);
+  EXPECT_TRUE(done || retries == 0 || fault.persistent || fault.kind == sim::FaultKind::HangUp);
   if (operation == Operation::Read) {
     EXPECT_EQ(shop.db[squelch].GetValue(), done ? 77 : 5);
     EXPECT_EQ(shop.db[greeting].GetValue(), done ? LongGreeting : "HI");
@@ -261,6 +358,10 @@ void ExpectSoundOutcome(Operation operation, const sim::Fault& fault, int retrie
 TEST(RadioWindow, AFaultAtAnyExchangeEndsInTheRightDataOrAnError) {
   std::vector<sim::Fault> faults{{.exchange = 2, .tag = "{X31}"}};  // Once the radio is awake.
   for (const sim::NamedFaultKind& named : sim::FaultKinds) faults.push_back({named.kind});
+  for (const std::size_t index : Indexes(faults.size())) {
+    faults.push_back(faults[index]);
+    faults.back().persistent = true;
+  }
 
   for (const Operation operation : {Operation::Read, Operation::Program}) {
     Workshop sound;
@@ -268,7 +369,8 @@ TEST(RadioWindow, AFaultAtAnyExchangeEndsInTheRightDataOrAnError) {
     for (sim::Fault fault : faults) {
       for (; fault.exchange < sound.radio.Exchanges().size(); ++fault.exchange) {
         SCOPED_TRACE(testing::Message() << sound.Requests()[fault.exchange] << " with fault "
-                                        << static_cast<int>(fault.kind) << fault.tag);
+                                        << static_cast<int>(fault.kind) << fault.tag
+                                        << (fault.persistent ? " from there on" : ""));
         ExpectSoundOutcome(operation, fault, 0);
         ExpectSoundOutcome(operation, fault, 1);
       }
