@@ -1,0 +1,77 @@
+// What a file of an earlier release must keep when a later release loads it.
+#pragma once
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "database/ri_file.h"
+#include "frame/product.h"
+#include "support/database_bench.h"
+
+namespace kpt::test {
+
+// Each element that is shown, under its field's identifier.
+inline std::map<std::string_view, std::vector<std::string>> ValuesOf(const FI_LIST& db) {
+  std::map<std::string_view, std::vector<std::string>> values;
+  for (const auto& item : db.GetItems()) {
+    std::vector<std::string>& texts = values[item->GetId().identifier];
+    for (const int element : Indexes(item->GetElementCount())) {
+      if (item->IsShown(element)) texts.push_back(item->GetText(element));
+    }
+  }
+  return values;
+}
+
+// New databases of the releases, into which a file is loaded.
+class LaterReleases {
+ public:
+  explicit LaterReleases(std::vector<Product> releases) : releases_(std::move(releases)) {
+    for (const Product& release : releases_) benches_.push_back(std::make_unique<DatabaseBench>(release.database));
+  }
+
+  std::span<const Product> GetProducts() const { return releases_; }
+  DatabaseBench& operator[](std::size_t release) { return *benches_.at(release); }
+
+  // Whether every release has the field, and with that choice.
+  bool Share(std::string_view identifier, std::string_view choice = {}) const {
+    return std::ranges::all_of(benches_, [&](const auto& bench) {
+      FI_BASE* theirs = bench->db.Find(identifier);
+      if (choice.empty() || !theirs) return theirs != nullptr;
+      const auto* values = dynamic_cast<FI_CHOICE*>(theirs);
+      return values && std::ranges::count(values->GetValues(), choice, &ChoiceValue::text) > 0;
+    });
+  }
+
+  // Moves every choice and number of the database, but those named, to a value that differs from its present one: a
+  // choice to the last one that the releases also list, a number to its highest (at most 200) or else its lowest.
+  void MoveValues(FI_LIST& db, const std::set<std::string_view>& kept) const {
+    for (const auto& item : db.GetItems()) {
+      const std::string_view identifier = item->GetId().identifier;
+      if (kept.contains(identifier) || !Share(identifier)) continue;
+      if (auto* number = dynamic_cast<FI_INTEGER*>(item.get()); number && !number->GetTable()) {
+        const std::int32_t high = std::min(number->GetUpperBound(), 200);
+        number->SetValue(number->GetValue() != high ? high : number->GetLowerBound());
+      }
+      auto* choice = dynamic_cast<FI_CHOICE*>(item.get());
+      if (!choice) continue;
+      for (const int element : Indexes(item->GetElementCount())) {
+        const auto values = choice->GetValues();
+        const auto other = std::find_if(values.rbegin(), values.rend(), [&](const ChoiceValue& value) {
+          return value.text != choice->GetValueText(element) && Share(identifier, value.text);
+        });
+        if (other != values.rend()) choice->SetValueByStr(other->text, element);
+      }
+    }
+  }
+
+ private:
+  std::vector<Product> releases_;
+  std::vector<std::unique_ptr<DatabaseBench>> benches_;
+};
+
+}  // namespace kpt::test
