@@ -60,6 +60,35 @@ TEST_F(RadioItems, EachIsWrittenOnlyInItsVersions) {
   }
 }
 
+TEST_F(RadioItems, EachIsReadOnlyInItsVersions) {
+  struct Case {
+    int item;
+    const char* bytes;
+    Version without;
+    Version with;
+    FieldId field;
+    const char* text;
+  };
+  for (const auto& [item, bytes, without, with, field, text] : {
+           Case{144, "41 42 00", {2, 99}, {3, 0}, networkName, "AB"},
+           {145, "02", {2, 99}, {3, 0}, networkOneEnabled, "Disabled"},
+           {145, "02", {2, 99}, {3, 0}, networkTwoEnabled, "Enabled"},
+           {137, "2A", {1, 99}, {2, 0}, xOff, "2A"},
+           {137, "2A", {3, 3}, {3, 2}, xOff, "2A"},
+           {146, "2A", {3, 2}, {3, 3}, xOff, "2A"},
+           {137, "01 E2 40 5A", {3, 19}, {3, 20}, cbsn, "123456"},
+           {139, "11 00 00 00 00", {3, 19}, {3, 20}, configuration, "K7150D"},
+       }) {
+    SCOPED_TRACE(item);
+    const std::string before = db[field].GetText();
+    Unpack({{item, bytes}}, without);
+    EXPECT_EQ(db[field].GetText(), before);
+    Unpack({{item, bytes}}, with);
+    EXPECT_EQ(db[field].GetText(), text);
+    db.SetAllDefaults();
+  }
+}
+
 TEST_F(RadioItems, TheSerialNumberHasAllItsBitsAndIsReplacedByTheReadBack) {
   Unpack({{43, "04 02 03 12 34 56"}, {132, "41 42 31 32 33"}});
   EXPECT_EQ(Texts({manfCode, modelCode, esn, chassisSrlNum}), "4 2 201268 AB12");
