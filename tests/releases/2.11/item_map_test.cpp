@@ -30,6 +30,46 @@ TEST_F(RadioItems, ANewDatabaseHasTheReleasesOwnDefaults) {
   for (const auto& [item, bytes] : expected) EXPECT_EQ(Packed(item), bytes) << item;
 }
 
+TEST_F(RadioItems, TheReleasesOwnFieldsHaveTheirOwnBits) {
+  struct Case {
+    FieldId field;
+    const char* text;
+    int item;
+    const char* bytes;
+  };
+  for (const auto& [field, text, item, bytes] : {
+           Case{qIncomingCalls, "Disabled", 112, "13 46"},
+           {qSize, "5", 111, "05"},
+           {optBrdType, "Signalling Interface", 129, "03"},
+           {vDPVersionNum, "258", 150, "01 02"},
+           {baudRate_PortA, "600", 135, "00 01 01 01"},
+           {bitsPerCharPortA, "7", 135, "01 00 01 01"},
+           {parityPortA, "Even", 135, "01 03 01 01"},
+           {numStopBitsPortA, "2", 135, "01 09 01 01"},
+           {handshakingModePortA, "Software", 135, "01 11 01 01"},
+       }) {
+    SCOPED_TRACE(field.identifier);
+    EXPECT_EQ(Type(field, text), "");
+    EXPECT_EQ(Packed(item), bytes);
+    db.SetAllDefaults();
+  }
+}
+
+TEST_F(RadioItems, EitherEconomyTimeoutSetsTheOneSwitch) {
+  const auto switchBit = [&] { return FromHex(Packed(120)).at(0) & 0x02; };
+  Type(econTimeoutWithIgnOnEnabled, "Disabled");
+  Type(econTimeoutWithIgnOffEnabled, "Disabled");
+  EXPECT_EQ(switchBit(), 0);
+  Type(econTimeoutWithIgnOffEnabled, "Enabled");
+  EXPECT_EQ(switchBit(), 2);
+
+  // A time of 0 tells which of the two is off.
+  Unpack({{116, "00 00 00 3C"}, {120, "02"}});
+  EXPECT_EQ(Texts({econTimeoutWithIgnOnEnabled, econTimeoutWithIgnOffEnabled}), "Disabled Enabled");
+  Unpack({{116, "00 3C 00 3C"}, {120, "00"}});
+  EXPECT_EQ(Texts({econTimeoutWithIgnOnEnabled, econTimeoutWithIgnOffEnabled}), "Disabled Disabled");
+}
+
 TEST_F(RadioItems, EachIsWrittenOnlyInItsVersions) {
   struct Case {
     int item;
