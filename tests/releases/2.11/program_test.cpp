@@ -101,6 +101,8 @@ TEST_F(Program, SavesEveryValueThatItSharesWithTheLaterReleases) {
     DatabaseBench& bench = later[release];
     ASSERT_EQ(RI_FILE(bench.database, later.GetProducts()[release].link.bufferSize).Decode(saved),
               Database::Outcome::Taken);
+    EXPECT_EQ(bench.db[radioType].GetValue(), again.db[radioType].GetValue());
+    EXPECT_EQ(bench.db[ntIdentCode_netopid].GetValue(), again.db[ntIdentCode].GetValue());
     const auto theirs = test::ValuesOf(bench.db);
     for (const auto& [identifier, texts] : test::ValuesOf(again.db)) {
       if (!theirs.contains(identifier) || incomparable.contains(identifier)) continue;
