@@ -209,6 +209,27 @@ TEST_F(RadioItems, ThereAreThreeCallStringsAndLabelsGoByTheirPresetNumbers) {
   EXPECT_EQ(db[statLabels].GetRowCount(), 0);
 }
 
+TEST_F(RadioItems, EachPresetNumberHasItsPlaceInTheItems) {
+  AddRows(presetNum, 2);
+  SetNumbers({{presetNum_num, 2}}, 0);
+  SetNumbers({{presetNum_num, 0}}, 1);
+  db[presetNum_callStr].SetValue("12", 0);
+  db[presetNum_label].SetValue("BC", 0);
+  db[presetNum_callStr].SetValue("3#", 1);
+  db[presetNum_label].SetValue("A", 1);
+  // Numbers 0 to 99, each string ended by F, the last half-byte filled up.
+  EXPECT_EQ(Packed(10), "3F F1 2F" + Repeat("FF", 49));
+  EXPECT_EQ(Packed(133), "41 0F 0F 42 43 0F" + Repeat("0F", 97));
+  EXPECT_EQ(Packed(133, {1, 99}), "");
+
+  // Status numbers 1 to 30.
+  AddRows(statLabels, 1);
+  SetNumbers({{statLabels_no, 2}});
+  db[statLabels_msg].SetValue("OK");
+  EXPECT_EQ(Packed(134, {2, 0}), "0F 4F 4B 0F" + Repeat("0F", 28));
+  EXPECT_EQ(Packed(134, {1, 99}), "");
+}
+
 TEST_F(RadioItems, ACodeThatIsNotListedLeavesAChoiceAtItsDefault) {
   Unpack({{129, "09"}, {20, "03"}, {141, "03"}});
   EXPECT_EQ(Texts({optBrdType, ctrlCat, radioMessageLanguage}), "No Board Fitted A English");
