@@ -164,6 +164,20 @@ TEST_F(RadioItems, ThereAreAlwaysFourGroups) {
   EXPECT_EQ(Texts({highGpNumInFt, ownGpAdr_number, numRngForGpCallsHighVal}), "998 0 0");
 }
 
+TEST_F(RadioItems, TheHighestGroupIsCountedFromTheFleetsBaseInItsDigits) {
+  struct Case {
+    const char* digits;  // Item 7: 1 for two.
+    const char* ident;
+    const char* highest;
+  };
+  // Fleet 2001 begins at ident 2.
+  for (const auto& [digits, ident, highest] :
+       {Case{"01", "00 0B", "99"}, {"00", "00 0B", "909"}, {"01", "00 00", "0"}}) {
+    Unpack({{5, "00 02"}, {7, digits}, {9, ident}});
+    EXPECT_EQ(Texts({ftGpNum, highGpNumInFt}), std::string("2001 ") + highest) << digits << " " << ident;
+  }
+}
+
 TEST_F(RadioItems, UnderAnnEachGroupHasItsOwnField) {
   Type(diallingScheme, "Nokia ANN");
   Type(ANNownGpNumOne, "70190");
