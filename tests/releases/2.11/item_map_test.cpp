@@ -162,6 +162,12 @@ TEST_F(RadioItems, ThereAreAlwaysFourGroups) {
   Unpack({{3, ""}, {108, ""}});
   EXPECT_EQ(db[ownGpAdr].GetRowCount(), 4);
   EXPECT_EQ(Texts({highGpNumInFt, ownGpAdr_number, numRngForGpCallsHighVal}), "998 0 0");
+
+  // A fleet of two digits numbers its groups from 90, at the same base ident 400.
+  SetNumbers({{highGpNumInFt, 99}, {ownGpAdr_number, 95}});
+  EXPECT_EQ(Packed(3).substr(0, 8), "05 01 95");
+  Unpack({{3, "05 01 96" + Repeat("00", 9)}});
+  EXPECT_EQ(Texts({highGpNumInFt, ownGpAdr_number}), "99 96");
 }
 
 TEST_F(RadioItems, TheHighestGroupIsCountedFromTheFleetsBaseInItsDigits) {
