@@ -69,44 +69,48 @@ TEST_F(Program, SavesFilesThatTheLaterReleasesLoadWithTheSameValues) {
 }
 
 TEST_F(Program, SavesEveryValueThatItSharesWithTheLaterReleases) {
-  ASSERT_TRUE(ReadRadio());
   test::LaterReleases later({r257::MakeProduct(), k7150::MakeProduct()});
-  // The numbers of the fleet are held against each other, and the later releases read radio type 41 as another band.
-  later.MoveValues(
-      Fields(), {"radioType", "diallingScheme", "ftNumPref", "ftIndNum", "ftGpNum", "highIndNumInFt", "highGpNumInFt",
-                 "ownIndNum", "primeDespNum", "primeEmergAdrNumber", "numRngForIndCallsLowVal",
-                 "numRngForIndCallsHighVal", "numRngForGpCallsLowVal", "numRngForGpCallsHighVal"});
-  for (const auto& [field, text] : {std::pair{networkName, "ABC"},
-                                    {pwrUpMsg, "HELLO"},
-                                    {despButtonCallStr, "123*"},
-                                    {fcnButtonCallStr, "9#9"},
-                                    {ecrCallStr, "77"},
-                                    {sYNC, "1A2B"},
-                                    {sYND, "FFFF"},
-                                    {xOn, "1"},
-                                    {xOff, "FE"}}) {
-    Fields()[field].SetValue(text);
-  }
-  const std::string saved = RI_FILE(GetDatabase(), GetProduct().link.bufferSize).Encode().value();
+  for (const int database : {1, 2}) {
+    SCOPED_TRACE(database);
+    Fields()[databaseToProgram].SetValue(database);
+    ASSERT_TRUE(ReadRadio());
+    // The numbers of the fleet are held against each other, and the later releases read radio type 41 as another band.
+    later.MoveValues(
+        Fields(), {"radioType", "diallingScheme", "ftNumPref", "ftIndNum", "ftGpNum", "highIndNumInFt", "highGpNumInFt",
+                   "ownIndNum", "primeDespNum", "primeEmergAdrNumber", "numRngForIndCallsLowVal",
+                   "numRngForIndCallsHighVal", "numRngForGpCallsLowVal", "numRngForGpCallsHighVal"});
+    for (const auto& [field, text] : {std::pair{networkName, "ABC"},
+                                      {pwrUpMsg, "HELLO"},
+                                      {despButtonCallStr, "123*"},
+                                      {fcnButtonCallStr, "9#9"},
+                                      {ecrCallStr, "77"},
+                                      {sYNC, "1A2B"},
+                                      {sYND, "FFFF"},
+                                      {xOn, "1"},
+                                      {xOff, "FE"}}) {
+      Fields()[field].SetValue(text);
+    }
+    const std::string saved = RI_FILE(GetDatabase(), GetProduct().link.bufferSize).Encode().value();
 
-  // What the release itself shows of its file: some rules go by what is saved, as the active time of an alert that is
-  // off, which the file holds as 0.
-  DatabaseBench again(GetProduct().database);
-  ASSERT_EQ(RI_FILE(again.database, GetProduct().link.bufferSize).Decode(saved), Database::Outcome::Taken);
-  EXPECT_EQ(again.db[pwrUpMsg].GetValue(), "HELLO");
-  const std::set<std::string_view> incomparable = {"configuration", "manfCode",  "modelCode",  "esn",
-                                                   "chassisSrlNum", "radioType", "ntIdentCode"};
-  for (const std::size_t release : {0, 1}) {
-    SCOPED_TRACE(later.GetProducts()[release].versionLine);
-    DatabaseBench& bench = later[release];
-    ASSERT_EQ(RI_FILE(bench.database, later.GetProducts()[release].link.bufferSize).Decode(saved),
-              Database::Outcome::Taken);
-    EXPECT_EQ(bench.db[radioType].GetValue(), again.db[radioType].GetValue());
-    EXPECT_EQ(bench.db[ntIdentCode_netopid].GetValue(), again.db[ntIdentCode].GetValue());
-    const auto theirs = test::ValuesOf(bench.db);
-    for (const auto& [identifier, texts] : test::ValuesOf(again.db)) {
-      if (!theirs.contains(identifier) || incomparable.contains(identifier)) continue;
-      EXPECT_EQ(theirs.at(identifier), texts) << identifier;
+    // What the release itself shows of its file: some rules go by what is saved, as the active time of an alert that is
+    // off, which the file holds as 0.
+    DatabaseBench again(GetProduct().database);
+    ASSERT_EQ(RI_FILE(again.database, GetProduct().link.bufferSize).Decode(saved), Database::Outcome::Taken);
+    EXPECT_EQ(again.db[pwrUpMsg].GetValue(), "HELLO");
+    const std::set<std::string_view> incomparable = {"configuration", "manfCode",  "modelCode",  "esn",
+                                                     "chassisSrlNum", "radioType", "ntIdentCode"};
+    for (const std::size_t release : {0, 1}) {
+      SCOPED_TRACE(later.GetProducts()[release].versionLine);
+      DatabaseBench& bench = later[release];
+      ASSERT_EQ(RI_FILE(bench.database, later.GetProducts()[release].link.bufferSize).Decode(saved),
+                Database::Outcome::Taken);
+      EXPECT_EQ(bench.db[radioType].GetValue(), again.db[radioType].GetValue());
+      EXPECT_EQ(bench.db[ntIdentCode_netopid].GetValue(), again.db[ntIdentCode].GetValue());
+      const auto theirs = test::ValuesOf(bench.db);
+      for (const auto& [identifier, texts] : test::ValuesOf(again.db)) {
+        if (!theirs.contains(identifier) || incomparable.contains(identifier)) continue;
+        EXPECT_EQ(theirs.at(identifier), texts) << identifier;
+      }
     }
   }
 }
