@@ -81,37 +81,44 @@ TEST(Program257, SavesEveryValueThatItSharesWithTheLaterRelease) {
   ProgramDriver earlier(MakeProduct());
   earlier.radio = sim::Radio(DemoRadio("kpt7150c-257"));
   earlier.LogIn();
-  ASSERT_TRUE(earlier.ReadRadio());
   test::LaterReleases later({k7150::MakeProduct()});
-  // The numbers of the fleet are held against each other.
-  later.MoveValues(earlier.Fields(),
-                   {"diallingScheme", "ftNumPref", "ftIndNum", "ftGpNum", "highIndNumInFt", "highGpNumInFt",
-                    "ownIndNum", "primeDespNum", "primeEmergAdrNumber", "numRngForIndCallsLowVal",
-                    "numRngForIndCallsHighVal", "numRngForGpCallsLowVal", "numRngForGpCallsHighVal"});
-  for (const auto& [field, text] : {std::pair{networkName, "ABC"},
-                                    {pwrUpMsg, "HELLO"},
-                                    {despButtonCallStr, "123*"},
-                                    {fcnButtonCallStr, "9#9"},
-                                    {ecrCallStr, "77"},
-                                    {sYNC, "1A2B"},
-                                    {sYND, "FFFF"},
-                                    {xOn, "1"},
-                                    {xOff, "FE"}}) {
-    earlier.Fields()[field].SetValue(text);
-  }
-  ASSERT_TRUE(earlier.SaveAs("one.dat"));
-  const std::string saved = earlier.host.directory.Read("one.dat");
+  for (const int database : {1, 2}) {
+    SCOPED_TRACE(database);
+    earlier.Fields()[databaseToProgram].SetValue(database);
+    earlier.Fields()[databaseToProgramField].SetValue(database);
+    ASSERT_TRUE(earlier.ReadRadio());
+    // The numbers of the fleet are held against each other.
+    later.MoveValues(earlier.Fields(),
+                     {"diallingScheme", "ftNumPref", "ftIndNum", "ftGpNum", "highIndNumInFt", "highGpNumInFt",
+                      "ownIndNum", "primeDespNum", "primeEmergAdrNumber", "numRngForIndCallsLowVal",
+                      "numRngForIndCallsHighVal", "numRngForGpCallsLowVal", "numRngForGpCallsHighVal"});
+    for (const auto& [field, text] : {std::pair{networkName, "ABC"},
+                                      {pwrUpMsg, "HELLO"},
+                                      {despButtonCallStr, "123*"},
+                                      {fcnButtonCallStr, "9#9"},
+                                      {ecrCallStr, "77"},
+                                      {sYNC, "1A2B"},
+                                      {sYND, "FFFF"},
+                                      {xOn, "1"},
+                                      {xOff, "FE"}}) {
+      earlier.Fields()[field].SetValue(text);
+    }
+    const std::string file = "db" + std::to_string(database) + ".dat";
+    ASSERT_TRUE(earlier.SaveAs(file));
+    const std::string saved = earlier.host.directory.Read(file);
 
-  // What the release itself shows of its file: some rules go by what is saved, as the active time of an alert that is
-  // off, which the file holds as 0.
-  ASSERT_TRUE(earlier.Load("one.dat"));
-  EXPECT_EQ(earlier.Fields()[pwrUpMsg].GetValue(), "HELLO");
-  ASSERT_EQ(RI_FILE(later[0].database, later.GetProducts()[0].link.bufferSize).Decode(saved), Database::Outcome::Taken);
-  const FieldId notCompared[] = {configuration, manfCode, modelCode, esn, chassisSrlNum, handsFreeInterface};
-  const auto theirs = test::ValuesOf(later[0].db);
-  for (const auto& [identifier, texts] : test::ValuesOf(earlier.Fields())) {
-    if (!theirs.contains(identifier) || std::ranges::count(notCompared, FieldId{identifier}) > 0) continue;
-    EXPECT_EQ(theirs.at(identifier), texts) << identifier;
+    // What the release itself shows of its file: some rules go by what is saved, as the active time of an alert that is
+    // off, which the file holds as 0.
+    ASSERT_TRUE(earlier.Load(file));
+    EXPECT_EQ(earlier.Fields()[pwrUpMsg].GetValue(), "HELLO");
+    ASSERT_EQ(RI_FILE(later[0].database, later.GetProducts()[0].link.bufferSize).Decode(saved),
+              Database::Outcome::Taken);
+    const FieldId notCompared[] = {configuration, manfCode, modelCode, esn, chassisSrlNum, handsFreeInterface};
+    const auto theirs = test::ValuesOf(later[0].db);
+    for (const auto& [identifier, texts] : test::ValuesOf(earlier.Fields())) {
+      if (!theirs.contains(identifier) || std::ranges::count(notCompared, FieldId{identifier}) > 0) continue;
+      EXPECT_EQ(theirs.at(identifier), texts) << identifier;
+    }
   }
 }
 
