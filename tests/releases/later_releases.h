@@ -47,24 +47,28 @@ class LaterReleases {
     });
   }
 
-  // Moves every choice and number of the database, but those named, to a value that differs from its present one: a
-  // choice to the last one that the releases also list, a number to its highest (at most 200) or else its lowest.
-  void MoveValues(FI_LIST& db, const std::set<std::string_view>& kept) const {
+  // Gives every choice and number of the database, but those named, one of the values that the releases share, taking
+  // turns by the field's place and the round: neighbouring fields differ, so that a value read from the bits of another
+  // field shows, and over two rounds every field with two values takes both. A number takes its lowest or its highest
+  // (at most 200).
+  void SetValues(FI_LIST& db, const std::set<std::string_view>& kept, int round) const {
+    int place = round;
     for (const auto& item : db.GetItems()) {
       const std::string_view identifier = item->GetId().identifier;
       if (kept.contains(identifier) || !Share(identifier)) continue;
+      ++place;
       if (auto* number = dynamic_cast<FI_INTEGER*>(item.get()); number && !number->GetTable()) {
-        const std::int32_t high = std::min(number->GetUpperBound(), 200);
-        number->SetValue(number->GetValue() != high ? high : number->GetLowerBound());
+        number->SetValue(place % 2 == 0 ? std::min(number->GetUpperBound(), 200) : number->GetLowerBound());
       }
       auto* choice = dynamic_cast<FI_CHOICE*>(item.get());
       if (!choice) continue;
+      std::vector<std::string_view> shared;
+      for (const ChoiceValue& value : choice->GetValues()) {
+        if (Share(identifier, value.text)) shared.push_back(value.text);
+      }
+      if (shared.empty()) continue;
       for (const int element : Indexes(item->GetElementCount())) {
-        const auto values = choice->GetValues();
-        const auto other = std::find_if(values.rbegin(), values.rend(), [&](const ChoiceValue& value) {
-          return value.text != choice->GetValueText(element) && Share(identifier, value.text);
-        });
-        if (other != values.rend()) choice->SetValueByStr(other->text, element);
+        choice->SetValueByStr(shared[place % shared.size()], element);
       }
     }
   }

@@ -70,15 +70,16 @@ TEST_F(Program, SavesFilesThatTheLaterReleasesLoadWithTheSameValues) {
 
 TEST_F(Program, SavesEveryValueThatItSharesWithTheLaterReleases) {
   test::LaterReleases later({r257::MakeProduct(), k7150::MakeProduct()});
-  for (const int database : {1, 2}) {
-    SCOPED_TRACE(database);
+  for (const auto& [database, round] : {std::pair{1, 0}, {1, 1}, {2, 0}, {2, 1}}) {
+    SCOPED_TRACE(testing::Message() << "database " << database << ", round " << round);
     Fields()[databaseToProgram].SetValue(database);
     ASSERT_TRUE(ReadRadio());
     // The numbers of the fleet are held against each other, and the later releases read radio type 41 as another band.
-    later.MoveValues(
-        Fields(), {"radioType", "diallingScheme", "ftNumPref", "ftIndNum", "ftGpNum", "highIndNumInFt", "highGpNumInFt",
-                   "ownIndNum", "primeDespNum", "primeEmergAdrNumber", "numRngForIndCallsLowVal",
-                   "numRngForIndCallsHighVal", "numRngForGpCallsLowVal", "numRngForGpCallsHighVal"});
+    later.SetValues(Fields(),
+                    {"radioType", "diallingScheme", "ftNumPref", "ftIndNum", "ftGpNum", "highIndNumInFt",
+                     "highGpNumInFt", "ownIndNum", "primeDespNum", "primeEmergAdrNumber", "numRngForIndCallsLowVal",
+                     "numRngForIndCallsHighVal", "numRngForGpCallsLowVal", "numRngForGpCallsHighVal"},
+                    round);
     for (const auto& [field, text] : {std::pair{networkName, "ABC"},
                                       {pwrUpMsg, "HELLO"},
                                       {despButtonCallStr, "123*"},

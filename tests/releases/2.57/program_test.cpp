@@ -82,16 +82,17 @@ TEST(Program257, SavesEveryValueThatItSharesWithTheLaterRelease) {
   earlier.radio = sim::Radio(DemoRadio("kpt7150c-257"));
   earlier.LogIn();
   test::LaterReleases later({k7150::MakeProduct()});
-  for (const int database : {1, 2}) {
-    SCOPED_TRACE(database);
+  for (const auto& [database, round] : {std::pair{1, 0}, {1, 1}, {2, 0}, {2, 1}}) {
+    SCOPED_TRACE(testing::Message() << "database " << database << ", round " << round);
     earlier.Fields()[databaseToProgram].SetValue(database);
     earlier.Fields()[databaseToProgramField].SetValue(database);
     ASSERT_TRUE(earlier.ReadRadio());
     // The numbers of the fleet are held against each other.
-    later.MoveValues(earlier.Fields(),
-                     {"diallingScheme", "ftNumPref", "ftIndNum", "ftGpNum", "highIndNumInFt", "highGpNumInFt",
-                      "ownIndNum", "primeDespNum", "primeEmergAdrNumber", "numRngForIndCallsLowVal",
-                      "numRngForIndCallsHighVal", "numRngForGpCallsLowVal", "numRngForGpCallsHighVal"});
+    later.SetValues(earlier.Fields(),
+                    {"diallingScheme", "ftNumPref", "ftIndNum", "ftGpNum", "highIndNumInFt", "highGpNumInFt",
+                     "ownIndNum", "primeDespNum", "primeEmergAdrNumber", "numRngForIndCallsLowVal",
+                     "numRngForIndCallsHighVal", "numRngForGpCallsLowVal", "numRngForGpCallsHighVal"},
+                    round);
     for (const auto& [field, text] : {std::pair{networkName, "ABC"},
                                       {pwrUpMsg, "HELLO"},
                                       {despButtonCallStr, "123*"},
@@ -103,7 +104,7 @@ TEST(Program257, SavesEveryValueThatItSharesWithTheLaterRelease) {
                                       {xOff, "FE"}}) {
       earlier.Fields()[field].SetValue(text);
     }
-    const std::string file = "db" + std::to_string(database) + ".dat";
+    const std::string file = "db" + std::to_string(database) + std::to_string(round) + ".dat";
     ASSERT_TRUE(earlier.SaveAs(file));
     const std::string saved = earlier.host.directory.Read(file);
 
