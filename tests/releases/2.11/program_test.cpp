@@ -74,9 +74,10 @@ TEST_F(Program, SavesEveryValueThatItSharesWithTheLaterReleases) {
     SCOPED_TRACE(testing::Message() << "database " << database << ", round " << round);
     Fields()[databaseToProgram].SetValue(database);
     ASSERT_TRUE(ReadRadio());
-    // The numbers of the fleet are held against each other, and the later releases read radio type 41 as another band.
+    // The numbers of the fleet are held against each other and against the numbering model, and the later releases
+    // read radio type 41 as another band.
     later.SetValues(Fields(),
-                    {"radioType", "diallingScheme", "ftNumPref", "ftIndNum", "ftGpNum", "highIndNumInFt",
+                    {"radioType", "diallingScheme", "annNumModel", "ftNumPref", "ftIndNum", "ftGpNum", "highIndNumInFt",
                      "highGpNumInFt", "ownIndNum", "primeDespNum", "primeEmergAdrNumber", "numRngForIndCallsLowVal",
                      "numRngForIndCallsHighVal", "numRngForGpCallsLowVal", "numRngForGpCallsHighVal"},
                     round);

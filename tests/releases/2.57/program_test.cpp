@@ -87,10 +87,10 @@ TEST(Program257, SavesEveryValueThatItSharesWithTheLaterRelease) {
     earlier.Fields()[databaseToProgram].SetValue(database);
     earlier.Fields()[databaseToProgramField].SetValue(database);
     ASSERT_TRUE(earlier.ReadRadio());
-    // The numbers of the fleet are held against each other.
+    // The numbers of the fleet are held against each other and against the numbering model.
     later.SetValues(earlier.Fields(),
-                    {"diallingScheme", "ftNumPref", "ftIndNum", "ftGpNum", "highIndNumInFt", "highGpNumInFt",
-                     "ownIndNum", "primeDespNum", "primeEmergAdrNumber", "numRngForIndCallsLowVal",
+                    {"diallingScheme", "annNumModel", "ftNumPref", "ftIndNum", "ftGpNum", "highIndNumInFt",
+                     "highGpNumInFt", "ownIndNum", "primeDespNum", "primeEmergAdrNumber", "numRngForIndCallsLowVal",
                      "numRngForIndCallsHighVal", "numRngForGpCallsLowVal", "numRngForGpCallsHighVal"},
                     round);
     for (const auto& [field, text] : {std::pair{networkName, "ABC"},
