@@ -39,6 +39,7 @@ TEST_F(Frequencies, TheBandDataDecideOnlyARadioTypeThatIsNotListed) {
                                                             {"2A", "15 1D A0", 41},
                                                             {"25", "15 6C D8", 37},
                                                             {"20", "00 00 01", 35},
+                                                            {"20", "00 37 78", 34},
                                                             {"20", "07 6C D8", 38, {3, 1}},
                                                             {"20", "07 1D A0", 41, {3, 1}},
                                                             {"20", "07 1D A0", 35, {3, 2}}}) {
