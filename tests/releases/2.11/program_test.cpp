@@ -81,6 +81,8 @@ TEST_F(Program, SavesEveryValueThatItSharesWithTheLaterReleases) {
                      "highGpNumInFt", "ownIndNum", "primeDespNum", "primeEmergAdrNumber", "numRngForIndCallsLowVal",
                      "numRngForIndCallsHighVal", "numRngForGpCallsLowVal", "numRngForGpCallsHighVal"},
                     round);
+    // The one band that reads as 12.5 kHz steps in every release.
+    if (round == 1) Fields()[radioType].SetValue(40);
     for (const auto& [field, text] : {std::pair{networkName, "ABC"},
                                       {pwrUpMsg, "HELLO"},
                                       {despButtonCallStr, "123*"},
