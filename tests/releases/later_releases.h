@@ -5,11 +5,11 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "database/ri_file.h"
 #include "frame/product.h"
 #include "support/database_bench.h"
 

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "database/ri_file.h"
 #include "pages/k7150/product.h"
 #include "releases/2.11/fields.h"
 #include "releases/2.11/product.h"
