@@ -23,9 +23,9 @@ TEST_F(RadioItems, ArePackedInTheOrderOfTheMap) {
 
 TEST_F(RadioItems, ANewDatabaseHasTheReleasesOwnDefaults) {
   const DatabaseBench::Items expected = {
-      {128, "23"},    {129, "00"},          {85, "00 3C"},  {111, "14"},    {19, "81"},  {124, "00 5D"},
-      {112, "03 46"}, {135, "01 01 01 01"}, {150, "00 01"}, {151, "14"},    {152, "05"}, {153, "03"},
-      {154, "03"},    {156, "01"},          {106, "FF"},    {114, "FF FF"},
+      {128, "23"},    {129, "00"},          {85, "00 3C"},  {111, "14"},    {19, "81"},           {124, "00 5D"},
+      {112, "03 46"}, {135, "01 01 01 01"}, {150, "00 01"}, {151, "14"},    {152, "05"},          {153, "03"},
+      {154, "03"},    {156, "01"},          {106, "FF"},    {114, "FF FF"}, {115, "78 14 08 07"},
   };
   for (const auto& [item, bytes] : expected) EXPECT_EQ(Packed(item), bytes) << item;
 }
