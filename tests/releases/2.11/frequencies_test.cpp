@@ -19,6 +19,8 @@ class Frequencies : public R211Test {
 TEST_F(Frequencies, TheBandDataComeFromTheReleasesOwnTable) {
   db[radioType].SetValue(40);
   EXPECT_EQ(Packed(122), "14 FF 50 04 F0 0A 40 29 FE A0 09 E0 14 80");
+  // Before 3.02 a count has bit 16 alone: 130720, 133600 and 136320 steps of 6.25 kHz keep 1, 0 and 0 of it.
+  EXPECT_EQ(Packed(122, {3, 1}), "06 FF 50 04 F0 0A 40 01 FE A0 09 E0 14 80");
   db[radioType].SetValue(41);
   EXPECT_EQ(Packed(122), "15 1D A0 24 D0 28 40 2A 3B 40 49 A0 50 80");
   db[radioType].SetValue(37);
@@ -30,11 +32,19 @@ TEST_F(Frequencies, TheBandDataDecideOnlyARadioTypeThatIsNotListed) {
     const char* type;
     const char* firstSplit;
     int expected;
+    Version version = {3, 20};
   };
-  for (const auto& [type, firstSplit, expected] :
-       {Case{"20", "15 6C D8", 38}, {"2A", "15 1D A0", 41}, {"25", "15 6C D8", 37}, {"20", "00 00 01", 35}}) {
-    Unpack({{128, type}, {122, firstSplit + Repeat("00", 11)}});
-    EXPECT_EQ(db[radioType].GetValue(), expected);
+  // Before 3.02 the first byte has bit 16 of each split in bits 0 to 2.
+  for (const auto& [type, firstSplit, expected, version] : {Case{"20", "15 6C D8", 38},
+                                                            {"2A", "15 1D A0", 41},
+                                                            {"25", "15 6C D8", 37},
+                                                            {"20", "00 00 01", 35},
+                                                            {"20", "00 37 78", 34},
+                                                            {"20", "07 6C D8", 38, {3, 1}},
+                                                            {"20", "07 1D A0", 41, {3, 1}},
+                                                            {"20", "07 1D A0", 35, {3, 2}}}) {
+    Unpack({{128, type}, {122, firstSplit + Repeat("00", 11)}}, version);
+    EXPECT_EQ(db[radioType].GetValue(), expected) << firstSplit << " " << version.ToText();
   }
 }
 
@@ -79,9 +89,29 @@ TEST_F(Frequencies, AConventionalChannelLiesAtItsAccessNumber) {
   const std::string unused = "00 00 00 00 C9 00";
   EXPECT_EQ(Packed(110), "00 00 00 00 C8 00 " + unused + " FA 91 63 79 98 00" + Repeat(unused, 7));
 
+  // Before 3.02 the records have five bytes.
+  const std::string shortUnused = "00 00 00 00 C9";
+  EXPECT_EQ(Packed(110, {3, 1}), "00 00 00 00 C8 " + shortUnused + " FA 91 63 79 98" + Repeat(shortUnused, 7));
+
   Unpack({{110, unused + " FA 91 63 79 98 00 01"}});
   EXPECT_EQ(db[convChan].GetRowCount(), 1);
   EXPECT_EQ(Texts({convChan_accessNum, convChan_rxFreq, convChan_txFreq}), "102 450.00625 455.00500");
+  Unpack({{110, shortUnused + " FA 91 63 79 98" + Repeat(shortUnused, 8)}}, {3, 1});
+  EXPECT_EQ(Texts({convChan_accessNum, convChan_rxFreq, convChan_txFreq}), "102 450.00625 455.00500");
+}
+
+TEST_F(Frequencies, ACoarseConventionalChannelKeepsItsStepInEitherRecord) {
+  db[radioType].SetValue(40);
+  AddRows(convChan, 1);
+  SetNumbers({{convChan_accessNum, 101}, {convChan_rxFreq, 851'012'500}, {convChan_txFreq, 806'012'500}});
+  // 63129 and 64481 steps of 12.5 kHz, the first from the 61.9 MHz below the receive frequency.
+  EXPECT_EQ(Packed(110).substr(0, 17), "F6 99 FB E1 08 C0");
+  // A short record has no flag for 12.5 kHz: the radio type tells the step, both ways.
+  EXPECT_EQ(Packed(110, {3, 1}).substr(0, 14), "F6 99 FB E1 08");
+  for (const Version version : {Version{3, 20}, {3, 1}}) {
+    Unpack({}, version);
+    EXPECT_EQ(Texts({convChan_rxFreq, convChan_txFreq}), "851.01250 806.01250") << version.ToText();
+  }
 }
 
 TEST_F(Frequencies, MustLieOnTheRasterOfTheRadioType) {

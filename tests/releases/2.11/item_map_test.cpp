@@ -23,11 +23,51 @@ TEST_F(RadioItems, ArePackedInTheOrderOfTheMap) {
 
 TEST_F(RadioItems, ANewDatabaseHasTheReleasesOwnDefaults) {
   const DatabaseBench::Items expected = {
-      {128, "23"},    {129, "00"},          {85, "00 3C"},  {111, "14"},    {19, "81"},  {124, "00 5D"},
-      {112, "03 46"}, {135, "01 01 01 01"}, {150, "00 01"}, {151, "14"},    {152, "05"}, {153, "03"},
-      {154, "03"},    {156, "01"},          {106, "FF"},    {114, "FF FF"},
+      {128, "23"},    {129, "00"},          {85, "00 3C"},  {111, "14"},    {19, "81"},           {124, "00 5D"},
+      {112, "03 46"}, {135, "01 01 01 01"}, {150, "00 01"}, {151, "14"},    {152, "05"},          {153, "03"},
+      {154, "03"},    {156, "01"},          {106, "FF"},    {114, "FF FF"}, {115, "78 14 08 07"},
   };
   for (const auto& [item, bytes] : expected) EXPECT_EQ(Packed(item), bytes) << item;
+}
+
+TEST_F(RadioItems, TheReleasesOwnFieldsHaveTheirOwnBits) {
+  struct Case {
+    FieldId field;
+    const char* text;
+    int item;
+    const char* bytes;
+  };
+  for (const auto& [field, text, item, bytes] : {
+           Case{qIncomingCalls, "Disabled", 112, "13 46"},
+           {qSize, "5", 111, "05"},
+           {optBrdType, "Signalling Interface", 129, "03"},
+           {vDPVersionNum, "258", 150, "01 02"},
+           {baudRate_PortA, "600", 135, "00 01 01 01"},
+           {bitsPerCharPortA, "7", 135, "01 00 01 01"},
+           {parityPortA, "Even", 135, "01 03 01 01"},
+           {numStopBitsPortA, "2", 135, "01 09 01 01"},
+           {handshakingModePortA, "Software", 135, "01 11 01 01"},
+       }) {
+    SCOPED_TRACE(field.identifier);
+    EXPECT_EQ(Type(field, text), "");
+    EXPECT_EQ(Packed(item), bytes);
+    db.SetAllDefaults();
+  }
+}
+
+TEST_F(RadioItems, EitherEconomyTimeoutSetsTheOneSwitch) {
+  const auto switchBit = [&] { return FromHex(Packed(120)).at(0) & 0x02; };
+  Type(econTimeoutWithIgnOnEnabled, "Disabled");
+  Type(econTimeoutWithIgnOffEnabled, "Disabled");
+  EXPECT_EQ(switchBit(), 0);
+  Type(econTimeoutWithIgnOffEnabled, "Enabled");
+  EXPECT_EQ(switchBit(), 2);
+
+  // A time of 0 tells which of the two is off.
+  Unpack({{116, "00 00 00 3C"}, {120, "02"}});
+  EXPECT_EQ(Texts({econTimeoutWithIgnOnEnabled, econTimeoutWithIgnOffEnabled}), "Disabled Enabled");
+  Unpack({{116, "00 3C 00 3C"}, {120, "00"}});
+  EXPECT_EQ(Texts({econTimeoutWithIgnOnEnabled, econTimeoutWithIgnOffEnabled}), "Disabled Disabled");
 }
 
 TEST_F(RadioItems, EachIsWrittenOnlyInItsVersions) {
@@ -57,6 +97,35 @@ TEST_F(RadioItems, EachIsWrittenOnlyInItsVersions) {
        }) {
     EXPECT_EQ(Packed(item, without), "") << item;
     EXPECT_EQ(Packed(item, with), bytes) << item;
+  }
+}
+
+TEST_F(RadioItems, EachIsReadOnlyInItsVersions) {
+  struct Case {
+    int item;
+    const char* bytes;
+    Version without;
+    Version with;
+    FieldId field;
+    const char* text;
+  };
+  for (const auto& [item, bytes, without, with, field, text] : {
+           Case{144, "41 42 00", {2, 99}, {3, 0}, networkName, "AB"},
+           {145, "02", {2, 99}, {3, 0}, networkOneEnabled, "Disabled"},
+           {145, "02", {2, 99}, {3, 0}, networkTwoEnabled, "Enabled"},
+           {137, "2A", {1, 99}, {2, 0}, xOff, "2A"},
+           {137, "2A", {3, 3}, {3, 2}, xOff, "2A"},
+           {146, "2A", {3, 2}, {3, 3}, xOff, "2A"},
+           {137, "01 E2 40 5A", {3, 19}, {3, 20}, cbsn, "123456"},
+           {139, "11 00 00 00 00", {3, 19}, {3, 20}, configuration, "K7150D"},
+       }) {
+    SCOPED_TRACE(item);
+    const std::string before = db[field].GetText();
+    Unpack({{item, bytes}}, without);
+    EXPECT_EQ(db[field].GetText(), before);
+    Unpack({{item, bytes}}, with);
+    EXPECT_EQ(db[field].GetText(), text);
+    db.SetAllDefaults();
   }
 }
 
@@ -93,6 +162,26 @@ TEST_F(RadioItems, ThereAreAlwaysFourGroups) {
   Unpack({{3, ""}, {108, ""}});
   EXPECT_EQ(db[ownGpAdr].GetRowCount(), 4);
   EXPECT_EQ(Texts({highGpNumInFt, ownGpAdr_number, numRngForGpCallsHighVal}), "998 0 0");
+
+  // A fleet of two digits numbers its groups from 90, at the same base ident 400.
+  SetNumbers({{highGpNumInFt, 99}, {ownGpAdr_number, 95}});
+  EXPECT_EQ(Packed(3).substr(0, 8), "05 01 95");
+  Unpack({{3, "05 01 96" + Repeat("00", 9)}});
+  EXPECT_EQ(Texts({highGpNumInFt, ownGpAdr_number}), "99 96");
+}
+
+TEST_F(RadioItems, TheHighestGroupIsCountedFromTheFleetsBaseInItsDigits) {
+  struct Case {
+    const char* digits;  // Item 7: 1 for two.
+    const char* ident;
+    const char* highest;
+  };
+  // Fleet 2001 begins at ident 2.
+  for (const auto& [digits, ident, highest] :
+       {Case{"01", "00 0B", "99"}, {"00", "00 0B", "909"}, {"01", "00 00", "0"}}) {
+    Unpack({{5, "00 02"}, {7, digits}, {9, ident}});
+    EXPECT_EQ(Texts({ftGpNum, highGpNumInFt}), std::string("2001 ") + highest) << digits << " " << ident;
+  }
 }
 
 TEST_F(RadioItems, UnderAnnEachGroupHasItsOwnField) {
@@ -138,6 +227,27 @@ TEST_F(RadioItems, ThereAreThreeCallStringsAndLabelsGoByTheirPresetNumbers) {
   Unpack(presets, {1, 9});
   EXPECT_EQ(db[presetNum_label].GetValue(1), "");
   EXPECT_EQ(db[statLabels].GetRowCount(), 0);
+}
+
+TEST_F(RadioItems, EachPresetNumberHasItsPlaceInTheItems) {
+  AddRows(presetNum, 2);
+  SetNumbers({{presetNum_num, 2}}, 0);
+  SetNumbers({{presetNum_num, 0}}, 1);
+  db[presetNum_callStr].SetValue("12", 0);
+  db[presetNum_label].SetValue("BC", 0);
+  db[presetNum_callStr].SetValue("3#", 1);
+  db[presetNum_label].SetValue("A", 1);
+  // Numbers 0 to 99, each string ended by F, the last half-byte filled up.
+  EXPECT_EQ(Packed(10), "3F F1 2F" + Repeat("FF", 49));
+  EXPECT_EQ(Packed(133), "41 0F 0F 42 43 0F" + Repeat("0F", 97));
+  EXPECT_EQ(Packed(133, {1, 99}), "");
+
+  // Status numbers 1 to 30.
+  AddRows(statLabels, 1);
+  SetNumbers({{statLabels_no, 2}});
+  db[statLabels_msg].SetValue("OK");
+  EXPECT_EQ(Packed(134, {2, 0}), "0F 4F 4B 0F" + Repeat("0F", 28));
+  EXPECT_EQ(Packed(134, {1, 99}), "");
 }
 
 TEST_F(RadioItems, ACodeThatIsNotListedLeavesAChoiceAtItsDefault) {

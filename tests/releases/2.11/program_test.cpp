@@ -8,6 +8,7 @@
 #include "releases/2.11/fields.h"
 #include "releases/2.11/product.h"
 #include "releases/2.57/product.h"
+#include "releases/later_releases.h"
 #include "support/database_bench.h"
 #include "support/program/program_driver.h"
 
@@ -24,18 +25,6 @@ class Program : public testing::Test, public test::ProgramDriver {
     LogIn(6);
   }
 };
-
-// Each element that is shown, under its field's identifier.
-std::map<std::string_view, std::vector<std::string>> ValuesOf(const FI_LIST& db) {
-  std::map<std::string_view, std::vector<std::string>> values;
-  for (const auto& item : db.GetItems()) {
-    std::vector<std::string>& texts = values[item->GetId().identifier];
-    for (const int element : Indexes(item->GetElementCount())) {
-      if (item->IsShown(element)) texts.push_back(item->GetText(element));
-    }
-  }
-  return values;
-}
 
 TEST_F(Program, PassesAnMpt1343RadioWhoseAddressesMeanSomethingElseUnderAnn) {
   // Prefix 200, individual 270 of 200 to 299 from ident 2, and group 90 of 90 to 99 from ident 402.
@@ -71,8 +60,59 @@ TEST_F(Program, SavesFilesThatTheLaterReleasesLoadWithTheSameValues) {
       EXPECT_EQ(later.TakeMessages(), "");
       EXPECT_EQ(later.db[radioType].GetValue(), Fields()[radioType].GetValue());
       EXPECT_EQ(later.db[ntIdentCode_netopid].GetValue(), Fields()[ntIdentCode].GetValue());
-      const auto theirs = ValuesOf(later.db);
-      for (const auto& [identifier, texts] : ValuesOf(Fields())) {
+      const auto theirs = test::ValuesOf(later.db);
+      for (const auto& [identifier, texts] : test::ValuesOf(Fields())) {
+        if (!theirs.contains(identifier) || incomparable.contains(identifier)) continue;
+        EXPECT_EQ(theirs.at(identifier), texts) << identifier;
+      }
+    }
+  }
+}
+
+TEST_F(Program, SavesEveryValueThatItSharesWithTheLaterReleases) {
+  test::LaterReleases later({r257::MakeProduct(), k7150::MakeProduct()});
+  for (const auto& [database, round] : {std::pair{1, 0}, {1, 1}, {2, 0}, {2, 1}}) {
+    SCOPED_TRACE(testing::Message() << "database " << database << ", round " << round);
+    Fields()[databaseToProgram].SetValue(database);
+    ASSERT_TRUE(ReadRadio());
+    // The numbers of the fleet are held against each other and against the numbering model, and the later releases
+    // read radio type 41 as another band.
+    later.SetValues(Fields(),
+                    {"radioType", "diallingScheme", "annNumModel", "ftNumPref", "ftIndNum", "ftGpNum", "highIndNumInFt",
+                     "highGpNumInFt", "ownIndNum", "primeDespNum", "primeEmergAdrNumber", "numRngForIndCallsLowVal",
+                     "numRngForIndCallsHighVal", "numRngForGpCallsLowVal", "numRngForGpCallsHighVal"},
+                    round);
+    // The one band that reads as 12.5 kHz steps in every release.
+    if (round == 1) Fields()[radioType].SetValue(40);
+    for (const auto& [field, text] : {std::pair{networkName, "ABC"},
+                                      {pwrUpMsg, "HELLO"},
+                                      {despButtonCallStr, "123*"},
+                                      {fcnButtonCallStr, "9#9"},
+                                      {ecrCallStr, "77"},
+                                      {sYNC, "1A2B"},
+                                      {sYND, "FFFF"},
+                                      {xOn, "1"},
+                                      {xOff, "FE"}}) {
+      Fields()[field].SetValue(text);
+    }
+    const std::string saved = RI_FILE(GetDatabase(), GetProduct().link.bufferSize).Encode().value();
+
+    // What the release itself shows of its file: some rules go by what is saved, as the active time of an alert that is
+    // off, which the file holds as 0.
+    DatabaseBench again(GetProduct().database);
+    ASSERT_EQ(RI_FILE(again.database, GetProduct().link.bufferSize).Decode(saved), Database::Outcome::Taken);
+    EXPECT_EQ(again.db[pwrUpMsg].GetValue(), "HELLO");
+    const std::set<std::string_view> incomparable = {"configuration", "manfCode",  "modelCode",  "esn",
+                                                     "chassisSrlNum", "radioType", "ntIdentCode"};
+    for (const std::size_t release : {0, 1}) {
+      SCOPED_TRACE(later.GetProducts()[release].versionLine);
+      DatabaseBench& bench = later[release];
+      ASSERT_EQ(RI_FILE(bench.database, later.GetProducts()[release].link.bufferSize).Decode(saved),
+                Database::Outcome::Taken);
+      EXPECT_EQ(bench.db[radioType].GetValue(), again.db[radioType].GetValue());
+      EXPECT_EQ(bench.db[ntIdentCode_netopid].GetValue(), again.db[ntIdentCode].GetValue());
+      const auto theirs = test::ValuesOf(bench.db);
+      for (const auto& [identifier, texts] : test::ValuesOf(again.db)) {
         if (!theirs.contains(identifier) || incomparable.contains(identifier)) continue;
         EXPECT_EQ(theirs.at(identifier), texts) << identifier;
       }

@@ -10,6 +10,12 @@ namespace {
 class Database257 : public testing::Test, public DatabaseBench {
  protected:
   Database257() : DatabaseBench(MakeProduct().database) {}
+
+  void SetChannel(std::int32_t rx, std::int32_t tx) {
+    db[convChan_accessNum].SetValue(101);
+    db[convChan_rxFreq].SetValue(rx);
+    db[convChan_txFreq].SetValue(tx);
+  }
 };
 
 TEST_F(Database257, ANewDatabaseHasItsOwnDefaults) {
@@ -74,6 +80,25 @@ TEST_F(Database257, ARadioTypeThatIsNotListedIsFoundByItsBandData) {
   EXPECT_EQ(db[radioType].GetValue(), 40);
   Unpack({{128, "25"}, {122, "00 FF 50" + Repeat("00", 11)}});
   EXPECT_EQ(db[radioType].GetValue(), 37);
+}
+
+TEST_F(Database257, OnlyTheEightHundredMegahertzTypeCountsInCoarseSteps) {
+  AddRows(convChan, 1);
+  db[accessConvenchannel].SetValue(1);
+  db[barAccess].SetValue(1);
+  db[radioType].SetValue(41);
+  // 52945 steps of 6.25 kHz from the 49.1 MHz below; 76001 steps of 5 kHz.
+  SetChannel(380'006'250, 380'005'000);
+  EXPECT_EQ(Packed(110).substr(0, 17), "CE D1 28 E1 98 00");
+  // The bar as 60800 steps of 6.25 kHz, rounded down, and 76001 of 5 kHz.
+  db[barFrequency].SetValue(380'005'000);
+  EXPECT_EQ(Packed(162), "ED 80 28 E1 64");
+  Unpack({});
+  EXPECT_EQ(db[barFrequency].GetValue(), 380'005'000);
+
+  db[radioType].SetValue(40);
+  SetChannel(851'012'500, 806'012'500);
+  EXPECT_EQ(Packed(110).substr(0, 17), "F6 99 FB E1 08 C0");
 }
 
 TEST_F(Database257, OlderRadiosAreGivenExactlyFourGroups) {

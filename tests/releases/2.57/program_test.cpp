@@ -1,9 +1,11 @@
 // Release 2.57 as a whole, beside release 2.73.
 #include <gmock/gmock.h>
 
+#include "database/ri_file.h"
 #include "pages/k7150/product.h"
 #include "releases/2.57/fields.h"
 #include "releases/2.57/product.h"
+#include "releases/later_releases.h"
 #include "support/program/program_driver.h"
 
 namespace kpt::r257 {
@@ -73,6 +75,52 @@ TEST(Program257, ItsFileLoadsInTheLaterReleaseWithTheSameValues) {
   earlier.host.directory.Write("new.dat", later.host.directory.Read("new.dat"));
   EXPECT_FALSE(earlier.Load("new.dat"));
   EXPECT_THAT(earlier.Message(), testing::StartsWith("ERROR! File does Not match this product"));
+}
+
+TEST(Program257, SavesEveryValueThatItSharesWithTheLaterRelease) {
+  ProgramDriver earlier(MakeProduct());
+  earlier.radio = sim::Radio(DemoRadio("kpt7150c-257"));
+  earlier.LogIn();
+  test::LaterReleases later({k7150::MakeProduct()});
+  for (const auto& [database, round] : {std::pair{1, 0}, {1, 1}, {2, 0}, {2, 1}}) {
+    SCOPED_TRACE(testing::Message() << "database " << database << ", round " << round);
+    earlier.Fields()[databaseToProgram].SetValue(database);
+    earlier.Fields()[databaseToProgramField].SetValue(database);
+    ASSERT_TRUE(earlier.ReadRadio());
+    // The numbers of the fleet are held against each other and against the numbering model.
+    later.SetValues(earlier.Fields(),
+                    {"diallingScheme", "annNumModel", "ftNumPref", "ftIndNum", "ftGpNum", "highIndNumInFt",
+                     "highGpNumInFt", "ownIndNum", "primeDespNum", "primeEmergAdrNumber", "numRngForIndCallsLowVal",
+                     "numRngForIndCallsHighVal", "numRngForGpCallsLowVal", "numRngForGpCallsHighVal"},
+                    round);
+    for (const auto& [field, text] : {std::pair{networkName, "ABC"},
+                                      {pwrUpMsg, "HELLO"},
+                                      {despButtonCallStr, "123*"},
+                                      {fcnButtonCallStr, "9#9"},
+                                      {ecrCallStr, "77"},
+                                      {sYNC, "1A2B"},
+                                      {sYND, "FFFF"},
+                                      {xOn, "1"},
+                                      {xOff, "FE"}}) {
+      earlier.Fields()[field].SetValue(text);
+    }
+    const std::string file = "db" + std::to_string(database) + std::to_string(round) + ".dat";
+    ASSERT_TRUE(earlier.SaveAs(file));
+    const std::string saved = earlier.host.directory.Read(file);
+
+    // What the release itself shows of its file: some rules go by what is saved, as the active time of an alert that is
+    // off, which the file holds as 0.
+    ASSERT_TRUE(earlier.Load(file));
+    EXPECT_EQ(earlier.Fields()[pwrUpMsg].GetValue(), "HELLO");
+    ASSERT_EQ(RI_FILE(later[0].database, later.GetProducts()[0].link.bufferSize).Decode(saved),
+              Database::Outcome::Taken);
+    const FieldId notCompared[] = {configuration, manfCode, modelCode, esn, chassisSrlNum, handsFreeInterface};
+    const auto theirs = test::ValuesOf(later[0].db);
+    for (const auto& [identifier, texts] : test::ValuesOf(earlier.Fields())) {
+      if (!theirs.contains(identifier) || std::ranges::count(notCompared, FieldId{identifier}) > 0) continue;
+      EXPECT_EQ(theirs.at(identifier), texts) << identifier;
+    }
+  }
 }
 
 TEST(Program257, AReplyThatFillsTheBufferIsRefused) {
