@@ -12,6 +12,6 @@ Indexes WholeRecords(const Conversion& c, TableId table, int recordSize) {
   return Indexes(std::min(c.item.GetSize() / recordSize, c.db[table].GetMaxRows()));
 }
 
-MapRow Entry(int item, FieldId field, EntrySpec spec) { return {{item, field}, std::move(spec)}; }
+MapRow Entry(int item, FieldId field, EntrySpec options) { return {{item, field}, std::move(options)}; }
 
 }  // namespace kpt

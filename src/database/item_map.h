@@ -101,12 +101,12 @@ struct EntryKey {
 
 struct MapRow {
   EntryKey key;
-  EntrySpec spec;
+  EntrySpec options;
 
   EntryKey GetKey() const { return key; }
 };
 
-MapRow Entry(int item, FieldId field, EntrySpec spec = {});
+MapRow Entry(int item, FieldId field, EntrySpec options = {});
 
 using FixUp = std::function<void(FI_LIST& db, Version asRead)>;
 
@@ -114,7 +114,7 @@ struct ItemMap {
   RowList<MapRow> rows;       // Items are packed, and so sent and saved, in the order of their first entries.
   std::vector<FixUp> fixUps;  // Run in order when all is unpacked, to supply what an older database lacks.
 
-  EntrySpec& operator[](const EntryKey& key) { return rows[key].spec; }
+  EntrySpec& operator[](const EntryKey& key) { return rows[key].options; }
 };
 
 }  // namespace kpt

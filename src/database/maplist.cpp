@@ -54,8 +54,8 @@ void MAPLIST::UnpackAll(RI_LIST image, Version version, Operation operation) {
   for (const auto& entry : entries_) entry->ClearNumbers();
   for (const bool last : {false, true}) {
     for (const auto& entry : entries_) {
-      const EntrySpec& spec = entry->GetSpec();
-      if (spec.unpackedLast == last && IsUnpacked(spec.use, operation)) entry->UnpackItem(image, version);
+      const EntrySpec& options = entry->GetSpec();
+      if (options.unpackedLast == last && IsUnpacked(options.use, operation)) entry->UnpackItem(image, version);
     }
   }
   for (const FixUp& fixUp : fixUps_) fixUp(db_, version);

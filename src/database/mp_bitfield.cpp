@@ -17,9 +17,9 @@ std::uint32_t ShiftRight(std::uint32_t value, int by) { return by >= NumberBits 
 
 MP_BITFIELD::MP_BITFIELD(const MapRow& row, FI_BASE& field)
     : MP_ENTRY(row, field),
-      bits_(row.spec.bits.value_or(Bits{0, 8 * row.spec.size})),
-      valueMask_(MaskOf(row.spec.valueBits.value_or(bits_.count))) {
-  bits_.count = std::min({bits_.count, NumberBits, 8 * row.spec.size - bits_.first});
+      bits_(row.options.bits.value_or(Bits{0, 8 * row.options.size})),
+      valueMask_(MaskOf(row.options.valueBits.value_or(bits_.count))) {
+  bits_.count = std::min({bits_.count, NumberBits, 8 * row.options.size - bits_.first});
 }
 
 void MP_BITFIELD::Pack(RI_ITEM& item, int row) {

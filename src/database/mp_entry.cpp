@@ -8,9 +8,9 @@ namespace kpt {
 
 MP_ENTRY::MP_ENTRY(const MapRow& row, FI_BASE& field)
     : itemNumber_(row.key.item),
-      spec_(row.spec),
+      options_(row.options),
       field_(field),
-      table_(spec_.rowsOf ? &field.GetList()[*spec_.rowsOf] : nullptr) {
+      table_(options_.rowsOf ? &field.GetList()[*options_.rowsOf] : nullptr) {
   if (table_ && table_ != field.GetTable()) {
     field.GetList().Report("ERROR! Item does not exist in array, error in MAPLIST");
     table_ = nullptr;
@@ -20,11 +20,11 @@ MP_ENTRY::MP_ENTRY(const MapRow& row, FI_BASE& field)
 void MP_ENTRY::PackItem(RI_LIST& image, Version version) {
   const bool isNew = !image.Find(itemNumber_);
   RI_ITEM& packed = image.FindOrAdd(itemNumber_);
-  if (!spec_.gate.IsOpen(version) || !spec_.packGate.IsOpen(version)) return;
+  if (!options_.gate.IsOpen(version) || !options_.packGate.IsOpen(version)) return;
 
   // An entry that writes nothing must leave the item as the entries before it did, so it works on a copy.
   RI_ITEM item(itemNumber_, packed.GetBuffer());
-  item.Grow((isNew ? CountColumnCapacity() : CountColumnValues()) * spec_.size);
+  item.Grow((isNew ? CountColumnCapacity() : CountColumnValues()) * options_.size);
   for (const int row : table_ ? table_->Rows() : Indexes(1)) PackRow(item, version, row);
   ReportFaults(item);
   if (item.cursor == 0) return;
@@ -34,13 +34,13 @@ void MP_ENTRY::PackItem(RI_LIST& image, Version version) {
 
 void MP_ENTRY::UnpackItem(RI_LIST& image, Version version) {
   RI_ITEM* item = image.Find(itemNumber_);
-  if (!item || !spec_.gate.IsOpen(version) || !spec_.unpackGate.IsOpen(version)) return;
-  if (spec_.size < 1) {
+  if (!item || !options_.gate.IsOpen(version) || !options_.unpackGate.IsOpen(version)) return;
+  if (options_.size < 1) {
     return field_.GetList().Report(Format("ERROR! Size in mapList is 0  - Item %d not read", itemNumber_));
   }
 
   const int count =
-      spec_.countFrom ? ReadSizeFromItem(image, *spec_.countFrom) : std::max(item->GetSize() / spec_.size, 1);
+      options_.countFrom ? ReadSizeFromItem(image, *options_.countFrom) : std::max(item->GetSize() / options_.size, 1);
   if (field_.GetKind() != FieldKind::Integer) {
     for (const int element : AllElements()) field_.SetDefault(element);
   }
@@ -60,18 +60,18 @@ void MP_ENTRY::ClearNumbers() {
 }
 
 void MP_ENTRY::PackRow(RI_ITEM& item, Version version, int row) {
-  if (!spec_.pack) return Pack(item, row);
-  spec_.pack({field_.GetList(), item, version, field_, spec_.size, row});
+  if (!options_.pack) return Pack(item, row);
+  options_.pack({field_.GetList(), item, version, field_, options_.size, row});
 }
 
 void MP_ENTRY::UnpackRow(RI_ITEM& item, Version version, int row) {
-  if (!spec_.unpack) return Unpack(item, row);
-  spec_.unpack({field_.GetList(), item, version, field_, spec_.size, row});
+  if (!options_.unpack) return Unpack(item, row);
+  options_.unpack({field_.GetList(), item, version, field_, options_.size, row});
 }
 
 void MP_ENTRY::UnpackRows(RI_ITEM& item, Version version, int count) {
-  const int limit = spec_.countFrom ? std::min(count, table_->GetMaxRows()) : table_->GetMaxRows();
-  table_->SetRowCount(spec_.countFrom ? count : 0);
+  const int limit = options_.countFrom ? std::min(count, table_->GetMaxRows()) : table_->GetMaxRows();
+  table_->SetRowCount(options_.countFrom ? count : 0);
   int row = 0;
   while (row < limit && item.cursor < item.GetSize()) UnpackRow(item, version, row++);
   // A converter may have set the count itself.
@@ -80,7 +80,7 @@ void MP_ENTRY::UnpackRows(RI_ITEM& item, Version version, int count) {
 
 void MP_ENTRY::UnpackValues(RI_ITEM& item, Version version, int count) {
   // A converter knows the item's true shape, which need not be a row of values.
-  if (count > field_.GetMaxCount() && !spec_.unpack) {
+  if (count > field_.GetMaxCount() && !options_.unpack) {
     field_.GetList().Report(Format("ERROR! Cannot map more than %d values", field_.GetMaxCount()));
   }
   if (!field_.GetTable()) field_.SetNumberDisplayed(count);

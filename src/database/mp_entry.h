@@ -14,7 +14,7 @@ class MP_ENTRY {
   virtual ~MP_ENTRY() = default;
 
   int GetItemNumber() const { return itemNumber_; }
-  const EntrySpec& GetSpec() const { return spec_; }
+  const EntrySpec& GetSpec() const { return options_; }
 
   void PackItem(RI_LIST& image, Version version);
   void UnpackItem(RI_LIST& image, Version version);
@@ -41,7 +41,7 @@ class MP_ENTRY {
   void ReportFaults(RI_ITEM& item) const;
 
   int itemNumber_;
-  EntrySpec spec_;
+  EntrySpec options_;
   FI_BASE& field_;
   FI_TABLE* table_;
 };

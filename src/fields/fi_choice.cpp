@@ -7,10 +7,10 @@
 
 namespace kpt {
 
-FI_CHOICE::FI_CHOICE(const Place& place, const ChoiceSpec& spec)
-    : FI_BASE(place, spec.perRow, 0, spec.changed),
-      spec_(spec),
-      defaultIndex_(spec.initial.empty() ? 0 : PositionOf(spec.initial).value()) {}
+FI_CHOICE::FI_CHOICE(const Place& place, const ChoiceSpec& options)
+    : FI_BASE(place, options.perRow, 0, options.changed),
+      options_(options),
+      defaultIndex_(options.initial.empty() ? 0 : PositionOf(options.initial).value()) {}
 
 bool FI_CHOICE::SetValue(std::int32_t code, int element) {
   if (SetValueIfListed(code, element)) return true;
@@ -19,9 +19,9 @@ bool FI_CHOICE::SetValue(std::int32_t code, int element) {
 }
 
 bool FI_CHOICE::SetValueIfListed(std::int32_t code, int element) {
-  const auto found = std::ranges::find(spec_.values, code, &ChoiceValue::code);
-  if (found == spec_.values.end()) return false;
-  SetEnumPosition(static_cast<int>(found - spec_.values.begin()), element);
+  const auto found = std::ranges::find(options_.values, code, &ChoiceValue::code);
+  if (found == options_.values.end()) return false;
+  SetEnumPosition(static_cast<int>(found - options_.values.begin()), element);
   return true;
 }
 
@@ -46,9 +46,9 @@ Verdict FI_CHOICE::TakeText(int element, FieldEvent event, std::string_view text
 }
 
 std::optional<int> FI_CHOICE::PositionOf(std::string_view text) const {
-  const auto found = std::ranges::find(spec_.values, text, &ChoiceValue::text);
-  if (found == spec_.values.end()) return std::nullopt;
-  return static_cast<int>(found - spec_.values.begin());
+  const auto found = std::ranges::find(options_.values, text, &ChoiceValue::text);
+  if (found == options_.values.end()) return std::nullopt;
+  return static_cast<int>(found - options_.values.begin());
 }
 
 bool FI_CHOICE::CheckElement(const char* function, int element) const {

@@ -9,8 +9,8 @@ namespace kpt {
 // One of a fixed list of values, each a text for the user and a code for the radio.
 class FI_CHOICE : public FI_BASE {
  public:
-  std::int32_t GetValue(int element = 0) const { return spec_.values[GetEnumPosition(element)].code; }
-  std::string_view GetValueText(int element = 0) const { return spec_.values[GetEnumPosition(element)].text; }
+  std::int32_t GetValue(int element = 0) const { return options_.values[GetEnumPosition(element)].code; }
+  std::string_view GetValueText(int element = 0) const { return options_.values[GetEnumPosition(element)].text; }
   std::string GetText(int element = 0) const override { return std::string(GetValueText(element)); }
   // For a switch: whether it reads "Enabled", whichever code stands for that.
   bool IsOn(int element = 0) const { return GetValueText(element) == "Enabled"; }
@@ -24,37 +24,37 @@ class FI_CHOICE : public FI_BASE {
   int GetEnumPosition(int element = 0) const;
   void SetEnumPosition(int position, int element = 0);
 
-  std::span<const ChoiceValue> GetValues() const { return spec_.values; }
-  int GetWidth() const { return spec_.width; }
-  std::int32_t GetDefaultCode() const { return spec_.values[defaultIndex_].code; }
+  std::span<const ChoiceValue> GetValues() const { return options_.values; }
+  int GetWidth() const { return options_.width; }
+  std::int32_t GetDefaultCode() const { return options_.values[defaultIndex_].code; }
 
  protected:
-  FI_CHOICE(const Place& place, const ChoiceSpec& spec);
+  FI_CHOICE(const Place& place, const ChoiceSpec& options);
 
  private:
   Value GetDefaultValue() const override { return defaultIndex_; }
   Verdict TakeText(int element, FieldEvent event, std::string_view text) override;
-  Verdict Check(int /*element*/) override { return spec_.check ? spec_.check(GetList()) : Verdict::Accept; }
+  Verdict Check(int /*element*/) override { return options_.check ? options_.check(GetList()) : Verdict::Accept; }
 
   std::optional<int> PositionOf(std::string_view text) const;
-  int LastPosition() const { return static_cast<int>(spec_.values.size()) - 1; }
+  int LastPosition() const { return static_cast<int>(options_.values.size()) - 1; }
   bool CheckElement(const char* function, int element) const;
   void ReportMisuse(const char* function, const std::string& argument) const;
 
-  ChoiceSpec spec_;
+  ChoiceSpec options_;
   int defaultIndex_;
 };
 
 // A choice made from a drop-down list.
 class FI_ENUM final : public FI_CHOICE {
  public:
-  FI_ENUM(const Place& place, const ChoiceSpec& spec) : FI_CHOICE(place, spec) {}
+  FI_ENUM(const Place& place, const ChoiceSpec& options) : FI_CHOICE(place, options) {}
 };
 
 // A choice made with a button that steps through the values.
 class FI_BUTT final : public FI_CHOICE {
  public:
-  FI_BUTT(const Place& place, const ChoiceSpec& spec) : FI_CHOICE(place, spec) {}
+  FI_BUTT(const Place& place, const ChoiceSpec& options) : FI_CHOICE(place, options) {}
 
   // Enters the next value, or the first after the last.
   Verdict Press(int element = 0);

@@ -9,8 +9,8 @@
 
 namespace kpt {
 
-FI_INTEGER::FI_INTEGER(const Place& place, const NumberSpec& spec)
-    : FI_BASE(place, spec.perRow, 0, spec.changed), spec_(spec) {}
+FI_INTEGER::FI_INTEGER(const Place& place, const NumberSpec& options)
+    : FI_BASE(place, options.perRow, 0, options.changed), options_(options) {}
 
 std::int32_t FI_INTEGER::GetValue(int element) const {
   if (HasElement(element)) return Load<std::int32_t>(element);
@@ -25,13 +25,13 @@ void FI_INTEGER::SetValue(std::int32_t value, int element) {
 
 std::string FI_INTEGER::GetText(int element) const {
   const std::int32_t value = GetValue(element);
-  return value == 0 && spec_.zeroShownEmpty ? "" : spec_.scale.ToText(value);
+  return value == 0 && options_.zeroShownEmpty ? "" : options_.scale.ToText(value);
 }
 
 Verdict FI_INTEGER::TakeText(int element, FieldEvent event, std::string_view text) {
-  const std::int64_t entered = spec_.scale.ToScaled(text);
+  const std::int64_t entered = options_.scale.ToScaled(text);
   // Where nought is shown as nothing, wiping the field is no entry.
-  if (entered == 0 && spec_.zeroShownEmpty) return Take(element, event, GetValue(element));
+  if (entered == 0 && options_.zeroShownEmpty) return Take(element, event, GetValue(element));
   if (std::in_range<std::int32_t>(entered)) return Take(element, event, static_cast<std::int32_t>(entered));
 
   // Bounds may depend on the value itself, so they are asked with the nearest one that can be held.
@@ -51,12 +51,12 @@ Verdict FI_INTEGER::CheckBounds(std::int64_t value) const {
   const bool final = GetList().GetProgram().finalValidationActive;
   const auto applies = [final](const Source<std::int32_t>& bound) { return !final || !bound.IsConstant(0); };
   const auto refuse = [&](const char* relation, std::int32_t bound) {
-    return GetList().Refuse(Format("ERROR! Out of bounds - %s is %s %s", spec_.scale.ToText(value).c_str(), relation,
-                                   spec_.scale.ToText(bound).c_str()));
+    return GetList().Refuse(Format("ERROR! Out of bounds - %s is %s %s", options_.scale.ToText(value).c_str(), relation,
+                                   options_.scale.ToText(bound).c_str()));
   };
 
-  if (const auto lower = GetLowerBound(); value < lower && applies(spec_.min)) return refuse("less than", lower);
-  if (const auto upper = GetUpperBound(); value > upper && applies(spec_.max)) return refuse("greater than", upper);
+  if (const auto lower = GetLowerBound(); value < lower && applies(options_.min)) return refuse("less than", lower);
+  if (const auto upper = GetUpperBound(); value > upper && applies(options_.max)) return refuse("greater than", upper);
   if (const auto step = GetBetweenBound(); step != 0 && value % step != 0) return refuse("not a multiple of", step);
   return Verdict::Accept;
 }

@@ -8,13 +8,13 @@ namespace {
 
 std::unique_ptr<FI_BASE> MakeItem(const FI_BASE::Place& place, const SchemaRow& row) {
   switch (row.kind) {
-    case FieldKind::Integer: return std::make_unique<FI_INTEGER>(place, std::get<NumberSpec>(row.spec));
-    case FieldKind::String: return std::make_unique<FI_STRING>(place, std::get<TextSpec>(row.spec));
-    case FieldKind::Enum: return std::make_unique<FI_ENUM>(place, std::get<ChoiceSpec>(row.spec));
-    case FieldKind::Button: return std::make_unique<FI_BUTT>(place, std::get<ChoiceSpec>(row.spec));
+    case FieldKind::Integer: return std::make_unique<FI_INTEGER>(place, std::get<NumberSpec>(row.options));
+    case FieldKind::String: return std::make_unique<FI_STRING>(place, std::get<TextSpec>(row.options));
+    case FieldKind::Enum: return std::make_unique<FI_ENUM>(place, std::get<ChoiceSpec>(row.options));
+    case FieldKind::Button: return std::make_unique<FI_BUTT>(place, std::get<ChoiceSpec>(row.options));
     case FieldKind::Table: break;
   }
-  return std::make_unique<FI_TABLE>(place, std::get<TableSpec>(row.spec));
+  return std::make_unique<FI_TABLE>(place, std::get<TableSpec>(row.options));
 }
 
 }  // namespace

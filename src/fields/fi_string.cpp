@@ -4,8 +4,8 @@
 
 namespace kpt {
 
-FI_STRING::FI_STRING(const Place& place, const TextSpec& spec)
-    : FI_BASE(place, spec.perRow, std::string(), spec.changed), spec_(spec) {}
+FI_STRING::FI_STRING(const Place& place, const TextSpec& options)
+    : FI_BASE(place, options.perRow, std::string(), options.changed), options_(options) {}
 
 std::string FI_STRING::GetValue(int element) const {
   return CheckElement("GetValue", element) ? Load<std::string>(element) : " ";
@@ -16,7 +16,7 @@ void FI_STRING::SetValue(std::string_view text, int element) {
 }
 
 void FI_STRING::SetValueCut(std::string_view text, int element) {
-  SetValue(text.substr(0, text.find('\0')).substr(0, spec_.length), element);
+  SetValue(text.substr(0, text.find('\0')).substr(0, options_.length), element);
 }
 
 Verdict FI_STRING::TakeText(int element, FieldEvent event, std::string_view text) {
@@ -31,9 +31,9 @@ bool FI_STRING::CheckElement(const char* function, int element) const {
 }
 
 bool FI_STRING::CheckLength(std::string_view text) const {
-  if (std::ssize(text) <= spec_.length) return true;
+  if (std::ssize(text) <= options_.length) return true;
   Report(Format("ERROR! Function FI_STRING::SetValue\nString %s should be no longer than %d", std::string(text).c_str(),
-                spec_.length));
+                options_.length));
   return false;
 }
 

@@ -7,7 +7,7 @@ namespace kpt {
 // A text of limited length.
 class FI_STRING final : public FI_BASE {
  public:
-  FI_STRING(const Place& place, const TextSpec& spec);
+  FI_STRING(const Place& place, const TextSpec& options);
 
   std::string GetValue(int element = 0) const;
   // A text that is too long is reported and not stored.
@@ -16,18 +16,18 @@ class FI_STRING final : public FI_BASE {
   void SetValueCut(std::string_view text, int element = 0);
   std::string GetText(int element = 0) const override { return GetValue(element); }
 
-  int GetMaxLength() const { return spec_.length; }
-  std::string GetDefault() const { return spec_.initial.Get(GetList()); }
+  int GetMaxLength() const { return options_.length; }
+  std::string GetDefault() const { return options_.initial.Get(GetList()); }
 
  private:
-  Value GetDefaultValue() const override { return GetDefault().substr(0, spec_.length); }
+  Value GetDefaultValue() const override { return GetDefault().substr(0, options_.length); }
   Verdict TakeText(int element, FieldEvent event, std::string_view text) override;
-  Verdict Check(int /*element*/) override { return spec_.check ? spec_.check(GetList()) : Verdict::Accept; }
+  Verdict Check(int /*element*/) override { return options_.check ? options_.check(GetList()) : Verdict::Accept; }
 
   bool CheckElement(const char* function, int element) const;
   bool CheckLength(std::string_view text) const;
 
-  TextSpec spec_;
+  TextSpec options_;
 };
 
 }  // namespace kpt

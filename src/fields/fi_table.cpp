@@ -26,16 +26,16 @@ bool FI_BASE::DeleteRowOf(int element) {
   return false;
 }
 
-FI_TABLE::FI_TABLE(const Place& place, const TableSpec& spec)
-    : FI_BASE(place, {.fields = spec.rows}, 0, nullptr), spec_(spec) {}
+FI_TABLE::FI_TABLE(const Place& place, const TableSpec& options)
+    : FI_BASE(place, {.fields = options.rows}, 0, nullptr), options_(options) {}
 
 void FI_TABLE::SetRowLimits(int min, int max) {
-  SetLimits({.initial = spec_.rows.initial, .min = min, .max = std::clamp(max, 1, GetCapacity())});
+  SetLimits({.initial = options_.rows.initial, .min = min, .max = std::clamp(max, 1, GetCapacity())});
   SetRowCount(GetRowCount());
 }
 
 bool FI_TABLE::MayInsertRow() const {
-  return GetRowCount() < GetMaxRows() && (!spec_.mayInsert || spec_.mayInsert(GetList()));
+  return GetRowCount() < GetMaxRows() && (!options_.mayInsert || options_.mayInsert(GetList()));
 }
 
 std::optional<int> FI_TABLE::InsertRow(int row) {
@@ -53,7 +53,7 @@ std::optional<int> FI_TABLE::InsertRow(int row) {
   }
   SetRowCount(count + 1);
   for (FI_BASE* column : columns_) column->ResetRow(added);
-  if (spec_.rowsChanged) spec_.rowsChanged(GetList());
+  if (options_.rowsChanged) options_.rowsChanged(GetList());
   return added;
 }
 
@@ -71,7 +71,7 @@ bool FI_TABLE::DeleteRow(int row) {
     for (const int from : Indexes(row + 1, count)) column->MoveRow(from, from - 1);
     if (count == 1) column->ResetRow(0);
   }
-  if (spec_.rowsChanged) spec_.rowsChanged(GetList());
+  if (options_.rowsChanged) options_.rowsChanged(GetList());
   return true;
 }
 

@@ -9,7 +9,7 @@ namespace kpt {
 // Groups the items that are its columns, and holds how many of their rows are in use.
 class FI_TABLE final : public FI_BASE {
  public:
-  FI_TABLE(const Place& place, const TableSpec& spec);
+  FI_TABLE(const Place& place, const TableSpec& options);
 
   void AddColumn(FI_BASE& column) { columns_.push_back(&column); }
   std::span<FI_BASE* const> GetColumns() const { return columns_; }
@@ -19,7 +19,7 @@ class FI_TABLE final : public FI_BASE {
   void SetRowCount(int count) { SetNumberDisplayed(count); }
   Indexes Rows() const { return Indexes(GetRowCount()); }
 
-  int GetCapacity() const { return spec_.rows.max; }
+  int GetCapacity() const { return options_.rows.max; }
   int GetMaxRows() const { return GetMaxCount(); }
   // Holds until the defaults are next set. Rows beyond the new limit are dropped.
   void SetRowLimits(int min, int max);
@@ -48,7 +48,7 @@ class FI_TABLE final : public FI_BASE {
   }
   Verdict Check(int /*element*/) override { return Verdict::Accept; }
 
-  TableSpec spec_;
+  TableSpec options_;
   std::vector<FI_BASE*> columns_;
   int currentRow_ = 0;
   std::optional<int> newRow_;

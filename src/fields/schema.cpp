@@ -4,10 +4,10 @@
 
 namespace kpt {
 
-SchemaRow Number(NumberId field, NumberSpec spec) { return {field, FieldKind::Integer, std::move(spec)}; }
-SchemaRow Choice(ChoiceId field, ChoiceSpec spec) { return {field, FieldKind::Enum, std::move(spec)}; }
-SchemaRow Button(ChoiceId field, ChoiceSpec spec) { return {field, FieldKind::Button, std::move(spec)}; }
-SchemaRow Text(TextId field, TextSpec spec) { return {field, FieldKind::String, std::move(spec)}; }
-SchemaRow Table(TableId field, TableSpec spec) { return {field, FieldKind::Table, std::move(spec)}; }
+SchemaRow Number(NumberId field, NumberSpec options) { return {field, FieldKind::Integer, std::move(options)}; }
+SchemaRow Choice(ChoiceId field, ChoiceSpec options) { return {field, FieldKind::Enum, std::move(options)}; }
+SchemaRow Button(ChoiceId field, ChoiceSpec options) { return {field, FieldKind::Button, std::move(options)}; }
+SchemaRow Text(TextId field, TextSpec options) { return {field, FieldKind::String, std::move(options)}; }
+SchemaRow Table(TableId field, TableSpec options) { return {field, FieldKind::Table, std::move(options)}; }
 
 }  // namespace kpt

@@ -91,17 +91,17 @@ enum class FieldKind { Integer, String, Enum, Button, Table };
 struct SchemaRow {
   FieldId field;
   FieldKind kind;
-  std::variant<NumberSpec, ChoiceSpec, TextSpec, TableSpec> spec;
+  std::variant<NumberSpec, ChoiceSpec, TextSpec, TableSpec> options;
 
   FieldId GetKey() const { return field; }
 };
 
-SchemaRow Number(NumberId field, NumberSpec spec);
-SchemaRow Choice(ChoiceId field, ChoiceSpec spec);
-SchemaRow Button(ChoiceId field, ChoiceSpec spec);
-SchemaRow Text(TextId field, TextSpec spec);
+SchemaRow Number(NumberId field, NumberSpec options);
+SchemaRow Choice(ChoiceId field, ChoiceSpec options);
+SchemaRow Button(ChoiceId field, ChoiceSpec options);
+SchemaRow Text(TextId field, TextSpec options);
 // The table's columns are the rows that follow it.
-SchemaRow Table(TableId field, TableSpec spec);
+SchemaRow Table(TableId field, TableSpec options);
 
 using SchemaRows = RowList<SchemaRow>;
 
@@ -115,10 +115,10 @@ struct Schema {
   UnknownCode unknownCode = UnknownCode::SelectsLastValue;
   FieldManners manners;
 
-  NumberSpec& operator[](NumberId field) { return std::get<NumberSpec>(rows[field].spec); }
-  ChoiceSpec& operator[](ChoiceId field) { return std::get<ChoiceSpec>(rows[field].spec); }
-  TextSpec& operator[](TextId field) { return std::get<TextSpec>(rows[field].spec); }
-  TableSpec& operator[](TableId field) { return std::get<TableSpec>(rows[field].spec); }
+  NumberSpec& operator[](NumberId field) { return std::get<NumberSpec>(rows[field].options); }
+  ChoiceSpec& operator[](ChoiceId field) { return std::get<ChoiceSpec>(rows[field].options); }
+  TextSpec& operator[](TextId field) { return std::get<TextSpec>(rows[field].options); }
+  TableSpec& operator[](TableId field) { return std::get<TableSpec>(rows[field].options); }
 };
 
 // The value lists of plain switches. The inverted ones are for bits that bar something.

@@ -39,7 +39,7 @@ MapRow Filler(int item, Bytes bytes) {
 }
 
 void SetGate(ItemMap& map, const EntryKey& first, const EntryKey& last, Gate gate) {
-  for (MapRow& row : map.rows.Run(first, last)) row.spec.gate = gate;
+  for (MapRow& row : map.rows.Run(first, last)) row.options.gate = gate;
 }
 
 void RemoveK7150Entries(RowList<MapRow>& rows, const SchemaRows& fields) {
