@@ -104,9 +104,9 @@ TEST_F(Map, TheDiallingSchemeIsSentByModelAndFirmware) {
     Version version;
     std::string bytes;
   } cases[] = {
-      {"K7120", "Nokia ANN", {1, 5}, "01"}, {"K7120", "Nokia ANN", {1, 12}, ""},  {"K7120", "Nokia ANN", {3, 2}, "08"},
-      {"K7123", "Nokia ANN", {3, 2}, "08"}, {"K7125", "Nokia ANN", {3, 2}, "08"}, {"K7125", "ZVEI", {1, 12}, "02"},
-      {"K7125", "ZVEI", {1, 1}, ""},
+      {"K7120", "Nokia ANN", {1, 5}, "01"}, {"K7120", "Nokia ANN", {1, 12}, ""},   {"K7120", "Nokia ANN", {3, 2}, "08"},
+      {"K7123", "Nokia ANN", {3, 2}, "08"}, {"K7125", "Nokia ANN", {3, 2}, "08"},  {"K7125", "ZVEI", {1, 12}, "02"},
+      {"K7125", "ZVEI", {1, 1}, ""},        {"K7125", "Nokia ANN", {2, 99}, "01"}, {"K7125", "Nokia ANN", {3, 0}, "08"},
   };
   for (const auto& [model, scheme, version, bytes] : cases) {
     Type(radioModel, model);
@@ -185,6 +185,19 @@ TEST_F(Map, OnlyAnUnlistedBandIsFoundByItsSplit) {
   }
   Read("K7125", {5, 1}, {{128, "2A"}});
   EXPECT_EQ(db[radioType].GetValue(), 42);
+
+  // The first split of type 37 is 83200 steps of 5 kHz. Where counts have 18 bits, bit 1 of byte 0 is the 18th,
+  // and no band begins at 214272 steps.
+  const struct {
+    std::string model;
+    Version version;
+    int found;
+  } cases[] = {{"K7120", {1, 9}, 37}, {"K7120", {1, 10}, 41}, {"K7123", {3, 1}, 37}, {"K7123", {3, 2}, 41}};
+  db.SetAllDefaults();
+  for (const auto& [model, version, found] : cases) {
+    Read(model, version, {{128, "00"}, {122, "03 45 00"}});
+    EXPECT_EQ(db[radioType].GetValue(), found) << model << " at " << version.ToText();
+  }
 }
 
 TEST_F(Map, PrimeAddressesAreCountedFromTheFleetThatFollowsThem) {
@@ -246,9 +259,15 @@ TEST_F(Map, OldRadiosAreGivenWhatTheyLackUpToTheVersionThatHasIt) {
     std::string read;
     std::string given;
   } cases[] = {
-      {{2, 99}, {3, 0}, 143, "1E", "05"},       {{3, 99}, {4, 0}, 63, "05", "0A"},
-      {{3, 99}, {4, 0}, 68, "07", "05"},        {{3, 99}, {4, 0}, 135, "01 00 01 00", "04 00 04 01"},
+      {{2, 99}, {3, 0}, 143, "1E", "05"},
+      {{3, 99}, {4, 0}, 63, "05", "0A"},
+      {{3, 99}, {4, 0}, 68, "07", "05"},
+      {{3, 99}, {4, 0}, 135, "01 00 01 00", "04 00 04 01"},
       {{3, 99}, {4, 0}, 157, "12 34", "EB 23"},
+      // A bar of 150 MHz on the lower side: 24000 steps of 6.25 kHz and 30000 of 5 kHz.
+      {{3, 7}, {3, 8}, 162, "5D C0 75 30 60", "00 00 00 00 20"},
+      {{4, 0}, {3, 99}, 162, "5D C0 75 30 60", "00 00 00 00 20"},
+      {{4, 99}, {5, 0}, 162, "5D C0 75 30 60", "00 00 00 00 20"},
   };
   for (const auto& [lacking, having, item, read, given] : cases) {
     Read("K7125", lacking, {{item, read}});
