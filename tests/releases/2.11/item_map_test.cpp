@@ -91,6 +91,7 @@ TEST_F(RadioItems, EachIsWrittenOnlyInItsVersions) {
            {140, {2, 99}, {3, 0}, "00 00 00"},
            {138, {3, 0}, {3, 1}, "00"},
            {147, {3, 2}, {3, 3}, "00"},
+           {138, {3, 19}, {3, 20}, "00 00 00 00"},
            {150, {3, 19}, {3, 20}, "00 01"},
            {155, {3, 19}, {3, 20}, "03"},
            {157, {3, 19}, {3, 20}, "EB 23"},
@@ -224,6 +225,7 @@ TEST_F(RadioItems, ThereAreThreeCallStringsAndLabelsGoByTheirPresetNumbers) {
   Unpack(presets);
   EXPECT_EQ(db[presetNum_label].GetValue(0), "");
   EXPECT_EQ(Texts({presetNum_num, presetNum_label, presetNum_callStr}, 1), "1 B 2");
+  EXPECT_EQ(Texts({statLabels_no, statLabels_msg}), "1 A");
   Unpack(presets, {1, 9});
   EXPECT_EQ(db[presetNum_label].GetValue(1), "");
   EXPECT_EQ(db[statLabels].GetRowCount(), 0);

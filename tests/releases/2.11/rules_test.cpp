@@ -16,6 +16,22 @@ TEST_F(Rules, TheDatabaseHasItsFieldsOfEachKind) {
                                               {FieldKind::Table, 12}}));
 }
 
+TEST_F(Rules, TakesRadiosUpToVersionThreeTwentyAndTwoDatabasesFromThree) {
+  const struct {
+    std::string_view version;
+    std::optional<Version> taken;
+    int databases;
+  } cases[] = {
+      {"0320", Version{3, 20}, 2}, {"0302", Version{3, 2}, 2}, {"0300", Version{3, 0}, 2}, {"0299", Version{2, 99}, 0},
+      {"0219", Version{2, 19}, 0}, {"0321", std::nullopt, 2},  {"0400", std::nullopt, 2},
+  };
+  for (const auto& [version, taken, databases] : cases) {
+    const Identity identity{"K7150", std::string(version)};
+    EXPECT_EQ(database.Check(identity, Operation::Load), taken) << version;
+    EXPECT_EQ(database.GetDefinition().countDatabases(identity), databases) << version;
+  }
+}
+
 TEST_F(Rules, OnlyTheLineInterfaceOpensTheDataPages) {
   const auto countOpen = [&] {
     return db.IsPageEnabled("Unit - UIM Setup") + db.IsPageEnabled("Unit - Data Parameters");
