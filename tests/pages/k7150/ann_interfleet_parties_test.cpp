@@ -33,6 +33,14 @@ TEST_F(AnnInterfleetParties, VersionChoosesTheItem) {
   EXPECT_EQ(Packed(139, {3, 2}), bytes);
   EXPECT_EQ(Packed(148, {3, 2}) + Packed(139, {3, 3}), "");
   EXPECT_EQ(Packed(148, {3, 3}), bytes);
+
+  const std::pair<Version, const char*> reads[] = {
+      {{3, 0}, ""}, {{3, 1}, "12345678"}, {{3, 2}, "12345678"}, {{3, 3}, "7050020"}, {{5, 4}, "7050020"}};
+  for (const auto& [version, first] : reads) {
+    Unpack({{139, "12 34 56 78" + Repeat("FF", 28)}, {148, "70 50 02 0F" + Repeat("FF", 28)}}, version);
+    EXPECT_EQ(db[annInterfltCallStrs].GetRowCount(), *first == 0 ? 0 : 1) << version.ToText();
+    EXPECT_EQ(db[CallString].GetValue(0), first) << version.ToText();
+  }
 }
 
 TEST_F(AnnInterfleetParties, StringBehindAnEmptyEntryIsKept) {

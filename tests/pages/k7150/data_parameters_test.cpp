@@ -31,6 +31,8 @@ TEST_F(DataParameters, SynchronisationWordIsHexadecimal) {
 TEST_F(DataParameters, Item150ChangesItsShapeWithTheVersion) {
   Type(statusSDMIncomingCallTone, "Disabled");
   Type(suppressAllSoundTones, "Enabled");
+  EXPECT_EQ(Packed(150, {0, 99}), "");
+  EXPECT_EQ(Packed(150, {1, 0}), "02 00");
   EXPECT_EQ(Packed(150, {3, 19}), "02 00");
   EXPECT_EQ(Packed(150, {3, 20}), "00 01");
   EXPECT_EQ(Packed(150, {3, 21}), "03");

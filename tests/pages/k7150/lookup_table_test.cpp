@@ -49,6 +49,8 @@ TEST_F(LookupTable, AccessStringsAreThoseOfTheVersionAndSchemeRead) {
   EXPECT_EQ(db[lookupTable_ftNum].GetValue(0), 2010);
   EXPECT_EQ(db[lookupTable_highestNumInFt].GetValue(1), 950);
   EXPECT_EQ(Access(0) + " " + Access(1), "200NN 91NNN");
+  Unpack({{11, entries}}, {3, 4});
+  EXPECT_EQ(Access(0) + " " + Access(1), "200NN 21NNN");
 
   Unpack({{11, entries}, {130, "02"}});
   EXPECT_EQ(Access(0) + " " + Access(1), " 21NNN");

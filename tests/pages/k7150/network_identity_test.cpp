@@ -50,12 +50,23 @@ TEST_F(NetworkIdentity, SwitchesOfItem161CameInDifferentVersions) {
                                                    {{4, 5}, ""}, {{5, 1}, "03"}, {{5, 2}, "17"}};
   for (const auto& [version, byte] : cases) EXPECT_EQ(Packed(161, version), byte) << version.ToText();
 
-  Unpack({{161, "13"}}, {3, 20});
-  EXPECT_FALSE(db[multipleRegistration].IsOn());
-  EXPECT_EQ(db[transmitSlotTiming].GetText(), "MPT");
-  EXPECT_FALSE(db[siteSelectAndResumingHunt].IsOn());
-  Unpack({{161, "13"}}, {4, 0});
-  EXPECT_TRUE(db[multipleRegistration].IsOn());
+  // Bits 0, 1 and 4 set; a switch that a version lacks reads as the radio then behaves, or keeps its default.
+  const struct {
+    Version version;
+    const char *registration, *slotTiming, *siteSelect;
+  } reads[] = {
+      {{3, 6}, "Enabled", "MPT", "Disabled"},   {{3, 7}, "Disabled", "MPT", "Disabled"},
+      {{3, 20}, "Disabled", "MPT", "Disabled"}, {{3, 99}, "Disabled", "MPT", "Disabled"},
+      {{4, 0}, "Enabled", "MPT", "Disabled"},   {{4, 99}, "Enabled", "MPT", "Disabled"},
+      {{5, 0}, "Disabled", "Norv", "Disabled"}, {{5, 1}, "Disabled", "Norv", "Disabled"},
+      {{5, 2}, "Disabled", "Norv", "Enabled"},
+  };
+  for (const auto& each : reads) {
+    Unpack({{161, "13"}}, each.version);
+    EXPECT_EQ(db[multipleRegistration].GetText(), each.registration) << each.version.ToText();
+    EXPECT_EQ(db[transmitSlotTiming].GetText(), each.slotTiming) << each.version.ToText();
+    EXPECT_EQ(db[siteSelectAndResumingHunt].GetText(), each.siteSelect) << each.version.ToText();
+  }
 }
 
 TEST_F(NetworkIdentity, ErrorLimitsStayWithinTheirSamples) {

@@ -53,6 +53,14 @@ TEST_F(OldDatabases, MajorOneHasNoLabels) {
   EXPECT_EQ(Packed(134, {1, 99}), "");
   EXPECT_EQ(Packed(133, {2, 0}), "0F" + Repeat("0F", 99));
   EXPECT_EQ(Packed(134, {2, 0}), "0F" + Repeat("0F", 29));
+  // Before major 1 the preset labels are held, the status labels not yet.
+  EXPECT_EQ(Packed(133, {0, 99}), "0F" + Repeat("0F", 99));
+  EXPECT_EQ(Packed(134, {0, 99}), "");
+
+  Unpack({{10, "9F"}, {133, "41 0F"}, {134, "42 0F"}}, {0, 99});
+  EXPECT_EQ(db[presetNum_label].GetValue(0), "A");
+  EXPECT_EQ(db[statLabels].GetRowCount(), 1);
+  EXPECT_EQ(db[statLabels_msg].GetValue(0), "B");
 }
 
 }  // namespace

@@ -77,16 +77,25 @@ TEST_F(OwnFleetPages, AnnModelAndStructureMoveWithTheVersion) {
   EXPECT_EQ(Type(annFleetStructure_mep, "10", 1), "ERROR! Out of bounds - 10 is greater than 9");
   Type(annFleetStructure_mep, "9", 1);
 
+  // The model read from items 138 "01" and 147 "03" where both are given.
   const struct {
     Version version;
-    const char *item138, *item147;
-  } cases[] = {{{3, 0}, "", ""},   {{3, 1}, "02", ""},  {{3, 2}, "02", ""},
-               {{3, 3}, "", "02"}, {{3, 19}, "", "02"}, {{3, 20}, "00 00 00 00", "02"}};
+    const char *item138, *item147, *read;
+  } cases[] = {{{3, 0}, "", "", "Small"},
+               {{3, 1}, "02", "", "Medium"},
+               {{3, 2}, "02", "", "Medium"},
+               {{3, 3}, "", "02", "Extended large"},
+               {{3, 19}, "", "02", "Extended large"},
+               {{3, 20}, "00 00 00 00", "02", "Extended large"}};
   EXPECT_EQ(Packed(140, {2, 99}), "");
-  for (const auto& [version, item138, item147] : cases) {
+  for (const auto& [version, item138, item147, read] : cases) {
     EXPECT_EQ(Packed(138, version), item138);
     EXPECT_EQ(Packed(147, version), item147);
     EXPECT_EQ(Packed(140, version), "00 28 A0 29 63 19");
+  }
+  for (const auto& each : cases) {
+    Unpack({{138, "01"}, {147, "03"}}, each.version);
+    EXPECT_EQ(db[annNumModel].GetText(), each.read) << each.version.ToText();
   }
 
   Unpack({{138, "01"}, {140, "00 03 21 04 05 00 06 09 0A"}}, {3, 2});

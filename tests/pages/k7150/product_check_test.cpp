@@ -1,3 +1,4 @@
+#include "database/ri_file.h"
 #include "k7150_test.h"
 
 namespace kpt::k7150 {
@@ -20,6 +21,14 @@ TEST_F(ProductCheck, TakesK7150RadiosUpToVersionFiveOhFour) {
     EXPECT_EQ(database.Check({std::string(product), std::string(version)}, Operation::Program), taken)
         << product << ' ' << version;
   }
+}
+
+TEST_F(ProductCheck, FileOfAnOlderVersionIsSavedInTheNewest) {
+  using namespace std::string_literals;
+  const std::string product = "f0000054B37313530E3\r\n\0"s;
+  const RI_FILE file(database, MakeProduct().link.bufferSize);
+  EXPECT_EQ(file.Decode(product + "f0000043033323037\r\n\0"s), Database::Outcome::Taken);
+  EXPECT_TRUE(file.Encode().value().starts_with(product + "f0000043035303433\r\n\0"s));
 }
 
 TEST_F(ProductCheck, RadiosHoldTwoDatabasesFromVersionThree) {

@@ -76,6 +76,13 @@ TEST_F(Specifications, CbsnGoesBackWithTheCheckByteThatCameWithIt) {
   EXPECT_EQ(Packed(137, {3, 19}), "");
   Unpack({{137, "00 00 00 5A"}});
   EXPECT_EQ(db[cbsn].GetValue(), "Not Set");
+
+  for (const auto& [version, number, configured] :
+       {std::tuple{Version{3, 19}, "Not Set", "Not Set"}, std::tuple{Version{3, 20}, "123456", "K7150D"}}) {
+    Unpack({{137, "01 E2 40 5A"}, {139, "11 00 00 00 00"}}, version);
+    EXPECT_EQ(db[cbsn].GetValue(), number) << version.ToText();
+    EXPECT_EQ(db[configuration].GetText(), configured) << version.ToText();
+  }
 }
 
 TEST_F(Specifications, BoardsThatCannotBeFittedTogetherAreRefused) {

@@ -24,6 +24,11 @@ TEST_F(UimSetup, PortsAreWrittenFrom201) {
   for (const int item : {135, 136, 137, 146}) EXPECT_EQ(Packed(item, {2, 0}), "") << item;
   EXPECT_EQ(Packed(135, {2, 1}), "01 00 04 25");
   EXPECT_EQ(Packed(136, {2, 1}), "11");
+
+  Unpack({{136, "0A"}}, {2, 0});
+  EXPECT_EQ(db[xOn].GetValue(), "11");
+  Unpack({{136, "0A"}}, {2, 1});
+  EXPECT_EQ(db[xOn].GetValue(), "A");
 }
 
 TEST_F(UimSetup, XoffMovesToItsOwnItemAt303) {

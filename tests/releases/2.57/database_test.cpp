@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "database/ri_file.h"
 #include "releases/2.57/fields.h"
 #include "releases/2.57/product.h"
 #include "support/database_bench.h"
@@ -40,6 +41,13 @@ TEST_F(Database257, VersionsUpToFiveOhOneAreAccepted) {
   EXPECT_TRUE(database.Check({"K7150", "0501"}, Operation::Read));
   EXPECT_FALSE(database.Check({"K7150", "0502"}, Operation::Read));
   EXPECT_FALSE(database.Check({"K7185", "0201"}, Operation::Read));
+
+  using namespace std::string_literals;
+  const std::string product = "f0000054B37313530E3\r\n\0"s;
+  const RI_FILE file(database, MakeProduct().link.bufferSize);
+  EXPECT_EQ(file.Decode(product + "f0000043035303235\r\n\0"s), Database::Outcome::WrongProduct);
+  EXPECT_EQ(file.Decode(product + "f0000043033323037\r\n\0"s), Database::Outcome::Taken);
+  EXPECT_TRUE(file.Encode().value().starts_with(product + "f0000043035303136\r\n\0"s));
 }
 
 TEST_F(Database257, AnyBoardsGoTogether) {
