@@ -41,6 +41,10 @@ class SystemRecords : public K7185Test {
     SetUsualBlock();
     EXPECT_EQ(Image(version), before);
     EXPECT_EQ(db[rptrChannels_fccChannel4].GetValue(4), 9);
+    // Before 2.00 a conventional system's border offset is that of its groups; from then on only they have one.
+    Press(nextSystem);
+    EXPECT_EQ(db[groupData_borderOffsetGroup].GetText(), "Yes");
+    EXPECT_EQ(db[borderOffset].IsOn(), (version < Version{2, 0}));
   }
 };
 
