@@ -103,6 +103,7 @@ TEST_F(SystemRecords, RepeaterModeGoesWithEveryGroup) {
 TEST_F(SystemRecords, AnOlderRadioIsNotGivenAChannelThatItsBandPlanLacks) {
   Fill({{channelBlocks_chanStop, "1000"}, {rptrChannels_fccChannel2, "912"}});
   EXPECT_EQ(ValidateForFinal(), "");
+  EXPECT_NO_THROW(Image());
   EXPECT_THROW(Image({2, 0}), PackRefused);
 }
 
