@@ -12,12 +12,15 @@
 namespace kpt::k7185 {
 namespace {
 
+using namespace std::string_literals;
+
 struct Program {
   const char* name;
   Product (*make)();
   std::size_t fields;
   std::vector<std::string> versions;
   std::size_t fullItem7;
+  std::string fileHeader;
 };
 
 void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
@@ -90,6 +93,7 @@ TEST_P(BothPrograms, AFullStoreSurvivesFileAndRadio) {
     const Version version = Version::Parse(text).value();
     const Items older = Image(version);
     ASSERT_TRUE(Read(older, version)) << text;
+    EXPECT_TRUE(file.Encode().value().starts_with(GetParam().fileHeader)) << text;
     if (db.Find("channelBlocks")) SetBlock(0, 600, "851.0125", "806.0125");
     EXPECT_EQ(Image(version), older) << text;
     EXPECT_EQ(Image(), image) << text;
@@ -152,9 +156,20 @@ TEST_P(BothPrograms, WhateverDamagedDataAreTakenCanBeSavedAndLoaded) {
   }
 }
 
+// A data file names the program's product and its newest version, whatever version the data came from.
 INSTANTIATE_TEST_SUITE_P(, BothPrograms,
-                         testing::Values(Program{"kpt7185c", MakeProduct, 105, {"0101", "0102", "0200", "0201"}, 1171},
-                                         Program{"kpt7180c", k7180::MakeProduct, 100, {"0101", "0102", "0200"}, 771}));
+                         testing::Values(Program{"kpt7185c",
+                                                 MakeProduct,
+                                                 105,
+                                                 {"0101", "0102", "0200", "0201"},
+                                                 1171,
+                                                 "f0000054B37313835DB\r\n\0f0000043032303139\r\n\0"s},
+                                         Program{"kpt7180c",
+                                                 k7180::MakeProduct,
+                                                 100,
+                                                 {"0101", "0102", "0200"},
+                                                 771,
+                                                 "f0000054B37313830E0\r\n\0f000004303230303A\r\n\0"s}));
 
 }  // namespace
 }  // namespace kpt::k7185

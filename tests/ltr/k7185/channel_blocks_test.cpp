@@ -193,6 +193,12 @@ TEST_F(ChannelBlocks, RecordsCarrySeventeenBitCounts) {
   EXPECT_EQ(db[channelSpacing].GetValue(), 10'000);
   EXPECT_EQ(db[channelBlocks_rxStopFreq].GetText(0), "452.99500");
   EXPECT_EQ(db[channelBlocks_txStopFreq].GetText(1), "405.99000");
+
+  // Nor does an older radio's database take them.
+  Unpack({{14, Packed(14)}, {15, Packed(15)}}, {2, 0});
+  EXPECT_EQ(Channels(), "1-911 ");
+  EXPECT_EQ(db[channelSpacing].GetValue(), 12'500);
+  EXPECT_EQ(db[channelBlocks_rxFreq].GetValue(), 0);
 }
 
 // The receive count is that of the oscillator, the IF offset away; the 800 MHz band counts in steps twice as large.

@@ -99,6 +99,9 @@ TEST_F(RadioItems, TimersLieInTheRadiosOrder) {
   EXPECT_EQ(order, "3 5 1 21 23 12 2 20 22 13 4 6 16 17 7 9 10 11 18 15 8 19 ");
   EXPECT_EQ(Packed(9, {2, 0}).substr(72, 17), "01 0D 00 00 01 0F");
   EXPECT_EQ(Packed(9, {1, 2}).substr(72, 17), "01 0D 00 00 00 3C");
+  // An older radio's own time is read all the same.
+  Unpack({{9, words}}, {1, 2});
+  EXPECT_EQ(db[scanCarrierDetectTime].GetValue(), 0x10F);
 }
 
 TEST_F(RadioItems, SerialNumbers) {

@@ -41,6 +41,10 @@ class SystemRecords : public K7185Test {
     SetUsualBlock();
     EXPECT_EQ(Image(version), before);
     EXPECT_EQ(db[rptrChannels_fccChannel4].GetValue(4), 9);
+    // Before 2.00 a conventional system's border offset is that of its groups; from then on only they have one.
+    Press(nextSystem);
+    EXPECT_EQ(db[groupData_borderOffsetGroup].GetText(), "Yes");
+    EXPECT_EQ(db[borderOffset].IsOn(), (version < Version{2, 0}));
   }
 };
 
@@ -48,6 +52,13 @@ TEST_F(SystemRecords, Version201) {
   EXPECT_EQ(Packed(7), "83 01 B3 01 02 03 04 05 FA 8E 10 00 00 02 80 00 10 0F F5 8E 10 80 8F F9 8E 10 81 10 02 00");
   EXPECT_EQ(Packed(8), "83 01 01 0C FA 09 10 01 01 0F F9 01 E9 7F 7F 4B 81");
   ExpectSameAfterReading({2, 1});
+
+  // The records count from the band's lowest frequency, whatever item 6 gives.
+  Items items = Image();
+  items[6].replace(6, 17, "00 00 00 00 00 00");
+  ASSERT_TRUE(Read(items));
+  EXPECT_EQ(db[rptrChannels_fccChannel1].GetValue(), 5);
+  EXPECT_EQ(db[rptrChannels_fccChannel4].GetValue(4), 9);
 }
 
 TEST_F(SystemRecords, Version200) {
@@ -92,6 +103,7 @@ TEST_F(SystemRecords, RepeaterModeGoesWithEveryGroup) {
 TEST_F(SystemRecords, AnOlderRadioIsNotGivenAChannelThatItsBandPlanLacks) {
   Fill({{channelBlocks_chanStop, "1000"}, {rptrChannels_fccChannel2, "912"}});
   EXPECT_EQ(ValidateForFinal(), "");
+  EXPECT_NO_THROW(Image());
   EXPECT_THROW(Image({2, 0}), PackRefused);
 }
 
