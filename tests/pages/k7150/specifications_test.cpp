@@ -1,5 +1,6 @@
 #include "pages/k7150/forms/forms.h"
 #include "pages/k7150/k7150_test.h"
+#include "pages/k7150/rules/radio_type.h"
 
 namespace kpt::k7150 {
 namespace {
@@ -24,6 +25,37 @@ TEST_F(Specifications, BandDataFollowTheRadioType) {
   db[radioType].SetValue(40);
   EXPECT_EQ(Packed(122, {3, 2}), "14 FF 50 04 A0 0A 40 29 FE A0 09 40 14 80");
   EXPECT_EQ(Packed(122, {3, 1}), "06 FF 50 04 A0 0A 40 01 FE A0 09 40 14 80");
+}
+
+TEST_F(Specifications, EveryRadioTypeHasItsBand) {
+  const struct {
+    int code;
+    std::string bandConstant;
+    std::int32_t lowest, highest, ifOffset;
+    std::array<std::int32_t, 3> splits;
+  } cases[] = {
+      {32, "80", 500'000'000, 530'000'000, -49'100'000, {507'000'000, 515'000'000, 522'000'000}},
+      {33, "40", 220'000'000, 270'000'000, -27'700'000, {232'000'000, 244'000'000, 257'000'000}},
+      {34, "28", 66'000'000, 88'000'000, 10'700'000, {71'000'000, 76'000'000, 82'000'000}},
+      {35, "40", 136'000'000, 174'000'000, 27'700'000, {145'000'000, 154'000'000, 164'000'000}},
+      {36, "40", 175'000'000, 235'000'000, -27'700'000, {188'000'000, 203'000'000, 218'000'000}},
+      {37, "80", 400'000'000, 470'000'000, -49'100'000, {417'000'000, 434'000'000, 452'000'000}},
+      {38, "80", 450'000'000, 520'000'000, -49'100'000, {467'000'000, 484'000'000, 502'000'000}},
+      {39, "80", 330'000'000, 366'000'000, -49'100'000, {339'000'000, 348'000'000, 357'000'000}},
+      {40, "80", 800'000'000, 870'000'000, -61'900'000, {817'000'000, 834'000'000, 852'000'000}},
+      {41, "80", 360'000'000, 410'000'000, -49'100'000, {372'000'000, 384'000'000, 397'000'000}},
+      {42, "80", 800'000'000, 870'000'000, -61'900'000, {817'000'000, 834'000'000, 852'000'000}},
+      {43, "80", 896'000'000, 941'000'000, -61'900'000, {910'000'000, 930'000'000, 950'000'000}},
+  };
+  for (const auto& [code, bandConstant, lowest, highest, ifOffset, splits] : cases) {
+    SCOPED_TRACE(code);
+    db[radioType].SetValue(code);
+    EXPECT_EQ(Packed(113), bandConstant);
+    EXPECT_EQ(GetRadioTypeMinFrequency(db), lowest);
+    EXPECT_EQ(GetRadioTypeMaxFrequency(db), highest);
+    EXPECT_EQ(GetRadioTypeIfOffset(db), ifOffset);
+    EXPECT_EQ(GetRadioType(db).splits, splits);
+  }
 }
 
 TEST_F(Specifications, BandDataDecideARadioTypeThatIsInDoubt) {
