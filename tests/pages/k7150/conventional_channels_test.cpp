@@ -117,6 +117,14 @@ TEST_F(ConventionalChannels, FrequenciesMustLieOnTheRadioTypesRaster) {
       {42, convChan_rxFreq, "811.00625", warning},
       {42, convChan_txFreq, "811.00625", ""},
       {42, convChan_txFreq, "820.00625", warning},
+      {42, convChan_rxFreq, "853.99375", warning},
+      {42, convChan_rxFreq, "854.00625", ""},
+      {42, convChan_rxFreq, "857.99375", ""},
+      {42, convChan_rxFreq, "858.00625", warning},
+      {42, convChan_txFreq, "808.99375", warning},
+      {42, convChan_txFreq, "809.00625", ""},
+      {42, convChan_txFreq, "812.99375", ""},
+      {42, convChan_txFreq, "813.00625", warning},
   };
   for (const auto& [type, field, text, message] : cases) {
     SetChannel(type, 0, 0);
