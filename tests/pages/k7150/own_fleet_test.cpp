@@ -34,8 +34,20 @@ TEST_F(OwnFleetPages, HighestNumbersFollowTheSchemeAndTheEndOfTheIdents) {
   Type(diallingScheme, "ZVEI");
   EXPECT_EQ(Type(highGpNumInFt, "999"), "");
   EXPECT_EQ(Type(highIndNumInFt, "800"), "ERROR! Out of bounds - 800 is greater than 799");
+  EXPECT_EQ(Type(highIndNumInFt, "80"), "ERROR! Out of bounds - 80 is greater than 79");
+  EXPECT_EQ(Type(highIndNumInFt, "79"), "");
   Type(ftIndNum, "6050");
   EXPECT_EQ(Type(highIndNumInFt, "21"), "ERROR! Out of bounds - 21 is greater than 20");
+}
+
+TEST_F(OwnFleetPages, HighestNumbersAtTheEndsOfTheirRangesAreKept) {
+  Type(diallingScheme, "ZVEI");
+  Type(ftGpNum, "2001");
+  Type(highGpNumInFt, "999");
+  EXPECT_EQ(Packed(9), "00 65");
+  // Without item 6 the individual numbers have three digits.
+  Unpack({{4, "00 02"}, {6, ""}, {8, "00 22"}});
+  EXPECT_EQ(db[highIndNumInFt].GetValue(), 232);
 }
 
 TEST_F(OwnFleetPages, GivingUpTheGroupFleetClearsEveryGroupNumber) {
