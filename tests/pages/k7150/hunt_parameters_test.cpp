@@ -44,6 +44,8 @@ TEST_F(HuntParameters, NonApplicableBlocksAscendWithinTheTrunkedChannels) {
   EXPECT_EQ(Type(nonApplChanNum_from, "20", 1), "ERROR! Out of bounds - 20 is less than 21");
   EXPECT_EQ(Type(nonApplChanNum_to, "299", 1), "ERROR! Out of bounds - 299 is less than 300");
   EXPECT_EQ(Type(nonApplChanNum_to, "501", 1), "ERROR! Out of bounds - 501 is greater than 500");
+  Unpack({{25, "00 0A 00 14 00 00 01 90 00 30 00 40"}});
+  EXPECT_EQ(Packed(25), "00 0A 00 14" + Repeat("00", 36));
 }
 
 TEST_F(HuntParameters, OlderRadiosLackTheLaterSettings) {
