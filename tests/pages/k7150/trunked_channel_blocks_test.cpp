@@ -31,6 +31,7 @@ TEST_F(ChannelBlocks, EachRasterIsWrittenAndReadInEveryRecordLength) {
     std::string record;
   } cases[] = {
       {35, {150'000'000, 12'500, 155'005'000, 25'000}, "00 01 6F 10 79 19 02 05 89 00 5D C0 02"},
+      {35, {150'000'000, 500'000, 155'005'000, 25'000}, "00 01 6F 10 79 19 50 05 89 00 5D C0 50"},
       {37, {450'005'000, 10'000, 460'000'000, 12'500}, "00 01 39 35 1F 80 02 02 79 04 5F 91 82"},
       {42, {855'006'250, 25'000, 810'006'250, 12'500}, "00 01 F7 D8 FD 20 02 01 09 C4 0B 30 02"},
       {43, {935'000'000, 12'500, 896'000'000, 12'500}, "00 01 10 D8 18 00 01 01 39 C4 24 30 01"},
@@ -60,6 +61,14 @@ TEST_F(ChannelBlocks, CountTooLargeForItsRecordIsNotWritten) {
   SetBlock(db, {800'005'000, 5'000, 460'000'000, 12'500});
   EXPECT_EQ(Packed(101, {3, 2}), "00 01 4A A5 1F 80 01 02 59 0A");
   EXPECT_THROW(Packed(101, {3, 1}), PackRefused);
+}
+
+TEST_F(ChannelBlocks, ShortRecordsKeepToTheirOwnNineBytes) {
+  db[radioType].SetValue(37);
+  AddRows(trunkChanBlk, 2);
+  for (const int row : {0, 1}) SetBlock(db, {450'005'000, 10'000, 460'000'000, 12'500}, row);
+  db[trunkChanBlk_chanStart].SetValue(11, 1);
+  EXPECT_EQ(Packed(101, {3, 1}), "00 01 39 35 1F 80 02 02 78 00 0B 39 35 1F 80 02 02 79");
 }
 
 TEST_F(ChannelBlocks, StopsFollowFromTheNextStartAndTheLastChannel) {
