@@ -41,6 +41,39 @@ TEST(Map, ANumberMayBeSpreadOverEntries) {
   bench.Unpack({{1, "12 34"}, {2, "FE"}});
   EXPECT_EQ(bench.db[first].GetValue(), 0x21234);
   EXPECT_EQ(bench.Packed(2), "02");
+  bench.Unpack({{1, "12 37"}, {2, "FD"}});
+  EXPECT_EQ(bench.db[first].GetValue(), 0x11237);
+}
+
+TEST(Map, ValueBitsMaskTheNumberAndFrom16LetAll32Through) {
+  const struct {
+    int size;
+    Bits bits;
+    int valueBits;
+    std::int32_t value;
+    std::string_view packed;
+    std::int32_t unpacked;
+  } cases[] = {
+      {1, {0, 8}, 4, 0xAB, "0B", 0x0B},
+      {2, {0, 16}, 15, 0xFFFF, "7F FF", 0x7FFF},
+      {4, {0, 32}, 16, 0x12345678, "12 34 56 78", 0x12345678},
+      {4, {0, 32}, 16, -0x7FFFFFFF, "80 00 00 01", -0x7FFFFFFF},
+  };
+  for (const auto& [size, bits, valueBits, value, packed, unpacked] : cases) {
+    SCOPED_TRACE(packed);
+    auto bench = BenchFor({Entry(1, first, {.size = size, .bits = bits, .valueBits = valueBits})});
+    bench.db[first].SetValue(value);
+    EXPECT_EQ(bench.Packed(1), packed);
+    bench.Unpack({});
+    EXPECT_EQ(bench.db[first].GetValue(), unpacked);
+  }
+
+  // Bits beyond a value are not carried, and leave the value before it alone.
+  auto bench = BenchFor({Entry(1, list_value, {.bits = Bits{4, 8}, .rowsOf = list})});
+  bench.db[list].SetRowCount(2);
+  bench.db[list_value].SetValue(0xFF, 0);
+  bench.db[list_value].SetValue(0xFF, 1);
+  EXPECT_EQ(bench.Packed(1), "F0 F0");
 }
 
 TEST(Map, TheLastEntryThatWritesSetsTheSize) {
@@ -77,6 +110,10 @@ TEST(Map, ItemsOfTheWrongSizeAreReported) {
   EXPECT_EQ(bench.db[first].GetValue(), 0x0102);
   bench.Unpack({{1, "01"}});
   EXPECT_EQ(bench.TakeMessages(), "ERROR! GetData index 1 out of bounds, index should be no greater than 0");
+
+  auto sizeless = BenchFor({Entry(1, first, {.size = 0})});
+  sizeless.Unpack({{1, "01"}});
+  EXPECT_EQ(sizeless.TakeMessages(), "ERROR! Size in mapList is 0  - Item 1 not read");
 }
 
 TEST(Map, ATableGetsAsManyRowsAsItsItemOrItsCountByteHolds) {
@@ -117,6 +154,18 @@ TEST(Map, TextsAreCodedAsTheirEntrySays) {
   EXPECT_EQ(bench.Packed(1), "1A FB 2F");
   bench.Unpack({});
   EXPECT_EQ(bench.db[dialled].GetValue(1), "#2");
+  bench.db[dialled].SetValue("2", 1);
+  EXPECT_EQ(bench.Packed(1), "1A F2 FF");
+
+  auto digits = BenchFor({Entry(1, name, {.size = 6, .text = {TextCoding::DigitValues, 1, 4}})});
+  digits.db[name].SetValue("9\\");
+  EXPECT_EQ(digits.Packed(1), "00 09 5C 20 20 00");
+  digits.Unpack({});
+  EXPECT_EQ(digits.db[name].GetValue(), "9\\  ");
+
+  auto narrow = BenchFor({Entry(1, name, {.size = 4, .text = {TextCoding::NulEnded, 1, 4}})});
+  narrow.db[name].SetValue("ABCD");
+  EXPECT_EQ(narrow.Packed(1), "00 41 42 00");
 }
 
 TEST(Map, CorruptDataAreRefusedWhole) {

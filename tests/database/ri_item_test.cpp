@@ -35,8 +35,17 @@ TEST(RadioItem, GrowNeverShrinksAndResizeToLessLeavesOnlyZeros) {
   EXPECT_THAT(item.GetBuffer(), ElementsAre(1, 2, 3, 0));
   item.Resize(5);
   EXPECT_THAT(item.GetBuffer(), ElementsAre(1, 2, 3, 0, 0));
+  item.Resize(5);
+  EXPECT_THAT(item.GetBuffer(), ElementsAre(1, 2, 3, 0, 0));
   item.Resize(2);
   EXPECT_THAT(item.GetBuffer(), ElementsAre(0, 0));
+}
+
+TEST(RadioItem, NumbersHaveTheirMostSignificantByteFirst) {
+  RI_ITEM item(4, {0x12, 0xF4, 0x56, 0x00});
+  EXPECT_EQ(item.GetNumberAt(0, 3), 0x12F456U);
+  item.OrNumberAt(2, 2, 0x0781);
+  EXPECT_THAT(item.GetBuffer(), ElementsAre(0x12, 0xF4, 0x57, 0x81));
 }
 
 TEST(RadioItem, FindOrAddKeepsOneItemOfANumberAndOverwritesItsStart) {

@@ -175,6 +175,7 @@ TEST(RadioWindow, ErrorTagsAreRetriedThreeTimesOrReportedAtOnce) {
       {"{C02}", {"d01\r", "d01\r", "d01\r", "d01\r"}, "C02. Checksum error."},
       {"{C11}", {"d01\r"}, "C11. Invalid Database Number"},
       {"{X32}", {"d01\r", "\r"}, "X32. The Database for this Radio is corrupted."},
+      {"{X31}", {"d01\r", "\r"}, "X31. The ESN for this Radio is corrupted."},
   };
   for (const auto& [tag, requests, message] : cases) {
     Workshop shop;
@@ -184,6 +185,15 @@ TEST(RadioWindow, ErrorTagsAreRetriedThreeTimesOrReportedAtOnce) {
     EXPECT_EQ(std::vector(all.begin() + 4, all.end()), requests);
     EXPECT_THAT(shop.messages, AllOf(Not(IsEmpty()), Each(HasSubstr(message))));
   }
+}
+
+TEST(RadioWindow, RetryAfterTheReportGivesThreeMoreTries) {
+  Workshop shop;
+  shop.radio.SetFault(sim::Fault{.exchange = 4, .persistent = true, .tag = "{C02}"});
+  EXPECT_FALSE(shop.Run(Operation::Program, 1));
+  const std::vector<std::string> all = shop.Requests();
+  EXPECT_EQ(std::vector(all.begin() + 4, all.end()), std::vector<std::string>(7, "d01\r"));
+  EXPECT_THAT(shop.messages, ElementsAre(HasSubstr("C02. Checksum error."), HasSubstr("C02. Checksum error.")));
 }
 
 TEST(RadioWindow, ADatabaseThatIsFoundDamagedWhenSelectedCanBeProgrammed) {
