@@ -261,13 +261,17 @@ kit::Event WriteOne(sim::Radio& radio, LinkLimits limits, const RI_ITEM& item) {
 
 TEST(Link, WritesNoItemThatWouldFillItsBuffer) {
   const LinkLimits small{.bufferSize = 2048, .replySize = 2048, .longReply = LongReply::Refused};
-  for (const auto& [limits, size] :
-       {std::pair{small, 2047}, {small, 2048}, {LinkLimits{}, 4095}, {LinkLimits{}, 4096}}) {
+  const struct {
+    LinkLimits limits;
+    int size;
+    bool written;
+  } cases[] = {{small, 2047, true}, {small, 2048, false}, {{}, 4095, true}, {{}, 4096, false}};
+  for (const auto& [limits, size, written] : cases) {
     SCOPED_TRACE(size);
     sim::Radio radio(UsualRadio());
     const Bytes bytes(static_cast<std::size_t>(size), 0x5A);
     const kit::Event result = WriteOne(radio, limits, RI_ITEM(7, bytes));
-    if (size < limits.bufferSize) {
+    if (written) {
       EXPECT_EQ(result.code, EV_LINK_REPLY);
       EXPECT_EQ(std::any_cast<const IO_MSG&>(result.data).request, RQ_WRITE_ITEM);
       EXPECT_EQ(radio.Database().at(7), bytes);
