@@ -77,6 +77,10 @@ TEST_F(SystemRecords, Version102) {
   // With the step flag clear, 4504 steps of 10 kHz give 851.14 MHz. The repeater takes the system's border offset.
   Unpack({{7, "83 01 2E 00 00 00 00 00 00 00 00 00 01 80 00 00 11 98 10 01 00"}}, {1, 1});
   EXPECT_EQ(db[rptrChannels_fccChannel1].GetValue(), 6);
+  // Bit 6 of the first byte is no part of the count.
+  SetUsualBlock();
+  Unpack({{7, "83 01 2E 00 00 00 00 00 00 00 00 00 01 80 00 00 51 98 10 01 00"}}, {1, 1});
+  EXPECT_EQ(db[rptrChannels_fccChannel1].GetValue(), 6);
   EXPECT_EQ(db[rptrChannels_borderOffset1].GetText(), "Yes");
   EXPECT_TRUE(db[systemLockout].IsOn());
   EXPECT_EQ(Packed(7).substr(6, 2), "AC");
@@ -100,11 +104,46 @@ TEST_F(SystemRecords, RepeaterModeGoesWithEveryGroup) {
   EXPECT_EQ(db[groupData_txInhibit].GetText(), "Yes");
 }
 
+using LtrGroupRecords = K7185Test;
+
+// In a new database system 1 is LTR, and its only group has IDs 0.
+TEST_F(LtrGroupRecords, EveryFlagHasItsOwnBit) {
+  const struct {
+    ChoiceId field;
+    const char* value;
+    const char* flags;
+  } cases[] = {
+      {groupData_extAlert, "Yes", "01"},          {groupData_idType, "RIC", "02"},
+      {groupData_talkAround, "Yes", "04"},        {groupData_idType, "Transpond", "08"},
+      {groupData_receivedCallIndic, "Yes", "10"}, {groupData_txInhibit, "Yes", "20"},
+  };
+  for (const auto& [field, value, flags] : cases) {
+    db.SetAllDefaults();
+    Fill({{field, value}});
+    EXPECT_EQ(Packed(8), std::string("81 01 01 00 00 ") + flags) << field.identifier;
+    db.SetAllDefaults();
+    Unpack({{8, std::string("81 01 01 00 00 ") + flags}});
+    EXPECT_EQ(db[field].GetText(), value) << field.identifier;
+  }
+}
+
 TEST_F(SystemRecords, AnOlderRadioIsNotGivenAChannelThatItsBandPlanLacks) {
   Fill({{channelBlocks_chanStop, "1000"}, {rptrChannels_fccChannel2, "912"}});
   EXPECT_EQ(ValidateForFinal(), "");
   EXPECT_NO_THROW(Image());
   EXPECT_THROW(Image({2, 0}), PackRefused);
+}
+
+TEST_F(SystemRecords, SystemNumbersAbove16CannotBeHeld) {
+  const Items sound = Image();
+  for (const auto& [number, taken] : {std::pair{"10", true}, {"11", false}}) {
+    Items items = sound;
+    for (const auto& [item, byte] : {std::pair{7, 27}, {8, 6}, {11, 3}}) {
+      ASSERT_EQ(items[item].substr(3 * byte, 2), "10") << item;
+      items[item].replace(3 * byte, 2, number);
+    }
+    EXPECT_EQ(Read(items), taken) << number;
+  }
 }
 
 TEST_F(SystemRecords, DataThatCannotBeHeldChangeNothing) {
