@@ -109,6 +109,13 @@ TEST_F(ChannelBlocks, OlderRadiosCountFromTheLowestChannelOfEachBandPlan) {
   }
 }
 
+// A channel outside the plan has no frequencies, not even the block's duplex offset: -61.9 MHz from 0 Hz is -6190 and
+// -4952 steps.
+TEST_F(ChannelBlocks, WithoutAChannelOlderRadiosCountFromNought) {
+  SetUsualBlock();
+  EXPECT_EQ(Packed(6, {2, 0}).substr(0, 23), "28 01 FF E7 D2 FF EC A8");
+}
+
 // The band plans lie on a 12.5 kHz raster, which steps of 5 or 10 kHz cannot count: whatever the spacing of the
 // blocks, an older radio is given steps of 6.25 kHz (12.5 kHz at 800 MHz), and step flags to match.
 TEST_F(ChannelBlocks, OlderRadiosAreGivenTheStepOfTheirBandPlan) {
@@ -350,6 +357,10 @@ TEST_F(ChannelBlocks, AHundredBlocksFillItem14) {
   EXPECT_EQ(db[channelBlocks].GetRowCount(), 100);
   EXPECT_EQ(db[channelBlocks_chanStop].GetValue(99), 500);
   EXPECT_EQ(Packed(14), item14);
+
+  Items items = Image();
+  items[14] += " 01 F5 F6 98 FB E0 01 80 00";
+  EXPECT_FALSE(Read(items));
 }
 
 }  // namespace

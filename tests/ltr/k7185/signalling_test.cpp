@@ -49,6 +49,10 @@ TEST_F(Signalling, EntriesAreNormalisedOrRefused) {
 }
 
 TEST_F(Signalling, ToneAndCodeCannotBeMixed) {
+  // A decode ID without a letter takes the kind of the encode ID.
+  db[groupData_decodeID].SetValue("12");
+  EXPECT_EQ(Type(groupData_encodeID, "100.0"), "");
+  db[groupData_decodeID].SetValue("");
   EXPECT_EQ(Type(groupData_encodeID, "100"), "ERROR! Invalid DCS transmit code entered.");
   EXPECT_EQ(Type(groupData_encodeID, "di023"), "");
   EXPECT_EQ(Ids(), "|DI 023");

@@ -127,6 +127,14 @@ TEST_F(LtrGroupRecords, EveryFlagHasItsOwnBit) {
   }
 }
 
+TEST_F(LtrGroupRecords, IdsTakeAWholeByte) {
+  Fill({{groupData_decodeID, "200"}, {groupData_encodeID, "129"}});
+  EXPECT_EQ(Packed(8), "81 01 01 C8 81 00");
+  Unpack({});
+  EXPECT_EQ(db[groupData_decodeID].GetValue(), "200");
+  EXPECT_EQ(db[groupData_encodeID].GetValue(), "129");
+}
+
 TEST_F(SystemRecords, AnOlderRadioIsNotGivenAChannelThatItsBandPlanLacks) {
   Fill({{channelBlocks_chanStop, "1000"}, {rptrChannels_fccChannel2, "912"}});
   EXPECT_EQ(ValidateForFinal(), "");
@@ -169,6 +177,7 @@ TEST_F(SystemRecords, DataThatCannotBeHeldChangeNothing) {
       {"eleven groups", 8, 1, "0B"},
       {"a longer scan list", 11, 1, "02"},
       {"no spacing", 14, 6, "00"},
+      {"a spacing of 37.5 kHz", 14, 6, "03"},
   };
   for (const auto& [what, item, byte, value] : cases) {
     Items items = sound;
