@@ -154,6 +154,46 @@ TEST_F(SystemRecords, SystemNumbersAbove16CannotBeHeld) {
   }
 }
 
+using SystemList = K7185Test;
+
+// Conventional systems 1, 2, ... with one group each.
+TEST_F(SystemList, ARadioHoldsAtMostTenSystems) {
+  for (const int count : {10, 11}) {
+    Items items = Image();
+    items[6].replace(3, 2, ToHex({static_cast<std::uint8_t>(count)}));
+    items[7] = items[8] = items[11] = "";
+    for (const int number : Indexes(1, count + 1)) {
+      const std::string system = ToHex({static_cast<std::uint8_t>(number)});
+      items[7] += system + " 02 ";
+      items[8] += system + " 01 01 00 00 00 00 7F 7F 40 80 ";
+      items[11] += system + " 01 80 ";
+    }
+    items[7] += "00";
+    EXPECT_EQ(Read(items), count == 10) << count;
+  }
+}
+
+// Conventional systems 1, 2 and 3; the groups of each are numbered 1 to 9 and 0.
+TEST_F(SystemList, ARadioHoldsAtMostTwentyFourGroups) {
+  const char* const scanLists[] = {"", "80", "C0", "E0", "F0", "F8", "FC", "FE", "FF", "FF 80", "FF C0"};
+  for (const auto& [last, taken] : {std::pair{4, true}, {5, false}}) {
+    Items items = Image();
+    items[6].replace(3, 2, "03");
+    items[7] = "01 02 02 02 03 02 00";
+    items[8] = items[11] = "";
+    for (const int number : Indexes(1, 4)) {
+      const int count = number == 3 ? last : 10;
+      const std::string system = ToHex({static_cast<std::uint8_t>(number)});
+      const std::string groups = ToHex({static_cast<std::uint8_t>(count)});
+      items[8] += system + " " + groups;
+      for (const int group : Indexes(1, count + 1))
+        items[8] += " 0" + std::to_string(group % 10) + " 00 00 00 00 7F 7F 40 80";
+      items[11] += system + " " + groups + " " + scanLists[count] + " ";
+    }
+    EXPECT_EQ(Read(items), taken) << last;
+  }
+}
+
 TEST_F(SystemRecords, DataThatCannotBeHeldChangeNothing) {
   const Items sound = Image();
   const struct {
