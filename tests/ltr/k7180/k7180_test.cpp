@@ -16,6 +16,8 @@ class K7180 : public testing::Test, public LtrBench {
 };
 
 TEST_F(K7180, TheCalculatorFillsInTheOtherTwoFields) {
+  // A field that becomes current changes nothing.
+  EXPECT_EQ(db[rxFreq].Enter(0, FieldEvent::Current, "0"), Verdict::Accept);
   const struct {
     int band;
     NumberId field;
@@ -41,6 +43,11 @@ TEST_F(K7180, TheCalculatorFillsInTheOtherTwoFields) {
       {38, fcc, "1202", "470.00000 473.00000 1202"},
       {38, txFreq, "470", "465.00000 470.00000 1201"},
       {36, txFreq, "219.0125", "217.01250 219.01250 1"},
+      {40, rxFreq, "900", "217.01250 0.00000 0"},
+      // Below the transmit bands that have an offset, the transmit frequency is taken as the receive frequency.
+      {37, txFreq, "404.9875", "404.98750 409.98750 400"},
+      {38, txFreq, "472.9875", "472.98750 475.98750 1441"},
+      {35, txFreq, "137.9875", "137.98750 139.98750 160"},
       {35, rxFreq, "136.02", "136.01250 138.01250 2"},
       // A refused entry gets its old value back.
       {35, rxFreq, "160", "136.01250 0.00000 0"},
@@ -59,11 +66,20 @@ TEST_F(K7180, TheCalculatorFillsInTheOtherTwoFields) {
 }
 
 TEST_F(K7180, LeavingUhfKeepsThePolarity) {
+  Fill({{radioType, "K7180-3XX (136-174 MHz)"}});
+  EXPECT_EQ(db[codewordPolarity].GetText(), "Normal");
   Fill({{radioType, "K7180-5XX (400-470 MHz)"}, {radioType, "K7180-8XX (800-870 MHz)"}});
   EXPECT_EQ(db[codewordPolarity].GetText(), "Inverted");
   // Passing the type again without changing it leaves a polarity chosen since.
   Fill({{radioType, "K7180-6XX (450-520 MHz)"}, {codewordPolarity, "Normal"}, {radioType, "K7180-6XX (450-520 MHz)"}});
   EXPECT_EQ(db[codewordPolarity].GetText(), "Normal");
+}
+
+TEST_F(K7180, TheConfigurationByteNamesTheProduct) {
+  Unpack({{3, "14"}});
+  EXPECT_EQ(db[configuration].GetText(), "K7180");
+  Unpack({{3, "15"}});
+  EXPECT_EQ(db[configuration].GetText(), "Not Set");
 }
 
 TEST_F(K7180, IdsAreJudgedOnArrivalAndInValidation) {

@@ -76,6 +76,8 @@ TEST_F(ChannelBlocks, OlderRadiosCountFromTheLowestChannelOfEachBandPlan) {
   } cases[] = {
       // 136.05 MHz and 154.9875 MHz; 163.75 MHz is 32750 and 26200 steps.
       {Band136, 5, 1520, "00 7F EE 00 66 58", "00 00 80 0B D6 80", "00 00 0B D6"},
+      // 136.025 MHz and 154.9875 MHz from 136 MHz; 163.7 MHz is 32740 and 26192 steps.
+      {Band136, 3, 1520, "00 7F E4 00 66 50", "00 04 80 0B DE 80", "00 04 0B DE"},
       // 217.0125 MHz and 218 MHz from 217 MHz; 189.3 MHz is 37860 and 30288 steps.
       {Band217, 1, 80, "00 93 E4 00 76 50", "00 02 80 00 A0 80", "00 02 00 A0"},
       // 400 MHz and 464.9875 MHz; 350.9 MHz is 70180 and 56144 steps.
@@ -105,6 +107,13 @@ TEST_F(ChannelBlocks, OlderRadiosCountFromTheLowestChannelOfEachBandPlan) {
       EXPECT_EQ(db[rptrChannels_fccChannel2].GetValue(), high) << band;
     }
   }
+}
+
+// A channel outside the plan has no frequencies, not even the block's duplex offset: -61.9 MHz from 0 Hz is -6190 and
+// -4952 steps.
+TEST_F(ChannelBlocks, WithoutAChannelOlderRadiosCountFromNought) {
+  SetUsualBlock();
+  EXPECT_EQ(Packed(6, {2, 0}).substr(0, 23), "28 01 FF E7 D2 FF EC A8");
 }
 
 // The band plans lie on a 12.5 kHz raster, which steps of 5 or 10 kHz cannot count: whatever the spacing of the
@@ -147,6 +156,10 @@ TEST_F(ChannelBlocks, BlocksAlwaysFollowEachOther) {
   EXPECT_EQ(db[channelBlocks_txStopFreq].GetText(1), "816.86250");
 
   EXPECT_EQ(Type(channelBlocks_chanStart, "260", 1), "ERROR! This field is non enterable field");
+  EXPECT_EQ(Type(channelBlocks_rxStopFreq, "852", 1), "ERROR! This field is non enterable field");
+  EXPECT_EQ(db[channelBlocks_rxStopFreq].Enter(1, FieldEvent::Leave, db[channelBlocks_rxStopFreq].GetText(1)),
+            Verdict::Accept);
+  EXPECT_EQ(Type(channelBlocks_chanStart, "0"), "ERROR! Out of bounds - 0 is less than 1");
   EXPECT_EQ(db[channelBlocks_chanStart].Enter(1, FieldEvent::Leave, "260"), Verdict::Refuse);
 
   db[channelBlocks].InsertRow(0);
@@ -166,6 +179,7 @@ TEST_F(ChannelBlocks, FrequenciesKeepToTheRasterAndTheBand) {
             "ERROR! Channel has reached its highest limit,Please Either Change Tx or Channel Stop");
   EXPECT_EQ(Type(channelBlocks_chanStop, "1521"), "ERROR! Out of bounds - 1521 is greater than 1520");
   EXPECT_EQ(Type(channelSpacing, "25"), "ERROR! The channel spacing is either 10k or 12.5k");
+  EXPECT_EQ(Type(channelSpacing, "9.99"), "ERROR! Out of bounds - 9.99 is less than 10.00");
   EXPECT_EQ(Validate("Channel Block Definitions"), "");
 
   Fill({{channelSpacing, "10"}, {channelBlocks_chanStart, "51"}});
@@ -266,6 +280,11 @@ TEST_F(ChannelBlocks, TheDuplexOffsetIsThatOfTheBlockWhichReceives) {
   EXPECT_EQ(BlockDuplexOffset(db, 861'000'000), -30'000'000);
   EXPECT_EQ(BlockDuplexOffset(db, 855'000'000), -30'000'000);
   EXPECT_EQ(BlockDuplexOffset(db, 862'000'000), 0);
+
+  // A block that receives nowhere near still lends its offset below the highest of its frequencies.
+  SetBlock(2, 243, "806", "869");
+  EXPECT_EQ(BlockDuplexOffset(db, 869'987'500), 63'000'000);
+  EXPECT_EQ(BlockDuplexOffset(db, 870'000'000), 0);
 }
 
 TEST_F(ChannelBlocks, BlocksThatShareReceiveFrequenciesKeepTheirChannels) {
@@ -282,6 +301,66 @@ TEST_F(ChannelBlocks, BlocksThatShareReceiveFrequenciesKeepTheirChannels) {
   EXPECT_EQ(db[rptrChannels_fccChannel2].GetValue(), 5);
   Press(nextSystem);
   EXPECT_EQ(db[groupData_convChannel].GetValue(), 107);
+}
+
+TEST_F(ChannelBlocks, StartFrequenciesStayInTheBand) {
+  const struct {
+    RadioTypeCode band;
+    const char* lowest;
+    const char* belowLowest;
+    const char* highest;
+    const char* aboveHighest;
+  } cases[] = {
+      {Band136, "136.00000", "135.99375", "174.00000", "174.00625"},
+      {Band217, "217.00000", "216.99375", "220.00000", "220.00625"},
+      {Band400, "400.00000", "399.99375", "470.00000", "470.00625"},
+      {Band450, "450.00000", "449.99375", "520.00000", "520.00625"},
+      {Band800, "800.00000", "799.98750", "870.00000", "870.01250"},
+  };
+  for (const auto& [band, lowest, belowLowest, highest, aboveHighest] : cases) {
+    db.SetAllDefaults();
+    db[radioType].SetValue(band);
+    Fill({{channelBlocks_chanStop, "1"}});
+    for (const NumberId column : {channelBlocks_rxFreq, channelBlocks_txFreq}) {
+      EXPECT_EQ(Type(column, lowest), "") << band;
+      EXPECT_EQ(Type(column, highest), "") << band;
+      EXPECT_EQ(Type(column, belowLowest),
+                std::string("ERROR! Out of bounds - ") + belowLowest + " is less than " + lowest)
+          << band;
+      EXPECT_EQ(Type(column, aboveHighest),
+                std::string("ERROR! Out of bounds - ") + aboveHighest + " is greater than " + highest)
+          << band;
+    }
+  }
+}
+
+// Start channels take 13 bits.
+TEST_F(ChannelBlocks, StartChannelsReachPastTwelveBits) {
+  Fill({{radioType, "K7185-5XX (400-470 MHz)"}});
+  EXPECT_EQ(Type(channelBlocks_chanStart, "5001"), "ERROR! Out of bounds - 5001 is greater than 5000");
+  SetBlock(0, 4096, "400", "405");
+  SetBlock(1, 5200, "451.2", "456.2");
+  // 402.1 MHz and 456.2 MHz are 64336 and 72992 steps of 6.25 kHz, the second with the seventeenth bit.
+  EXPECT_EQ(Packed(14).substr(27), "10 01 FB 50 1D 20 02 90 00");
+  Unpack({});
+  EXPECT_EQ(Channels(), "1-4096 4097-5200 ");
+}
+
+TEST_F(ChannelBlocks, AHundredBlocksFillItem14) {
+  for (const int row : Indexes(100)) SetBlock(row, 5 * row + 5, "851", "806");
+  EXPECT_EQ(db[channelBlocks].GetRowCount(), 100);
+  const std::string item14 = Packed(14);
+  EXPECT_EQ(item14.size(), 900 * 3 - 1);
+  // The last block begins at channel 496, 01 F0; 789.1 MHz and 806 MHz are 63128 and 64480 steps of 12.5 kHz.
+  EXPECT_EQ(item14.substr(99 * 27), "01 F0 F6 98 FB E0 01 80 00");
+  Unpack({});
+  EXPECT_EQ(db[channelBlocks].GetRowCount(), 100);
+  EXPECT_EQ(db[channelBlocks_chanStop].GetValue(99), 500);
+  EXPECT_EQ(Packed(14), item14);
+
+  Items items = Image();
+  items[14] += " 01 F5 F6 98 FB E0 01 80 00";
+  EXPECT_FALSE(Read(items));
 }
 
 }  // namespace

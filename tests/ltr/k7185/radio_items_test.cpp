@@ -85,6 +85,16 @@ TEST_F(RadioItems, KeysAndTones) {
   EXPECT_EQ(Packed(13), "02");
 }
 
+TEST_F(RadioItems, CodewordCountsEndItem6) {
+  Fill({{numTxCodewords, "2"}, {numTurnOffCodewords, "1"}, {numHandshakes, "3"}});
+  EXPECT_EQ(Packed(6).substr(102), "02 01 03");
+  db.SetAllDefaults();
+  Unpack({{6, Packed(6).substr(0, 102) + "01 02 04"}});
+  EXPECT_EQ(db[numTxCodewords].GetValue(), 1);
+  EXPECT_EQ(db[numTurnOffCodewords].GetValue(), 2);
+  EXPECT_EQ(db[numHandshakes].GetValue(), 4);
+}
+
 TEST_F(RadioItems, TimersLieInTheRadiosOrder) {
   std::string words;
   for (const int word : Indexes(1, 24)) words += ToHex({1, static_cast<std::uint8_t>(word)});
@@ -97,6 +107,7 @@ TEST_F(RadioItems, TimersLieInTheRadiosOrder) {
     }
   }
   EXPECT_EQ(order, "3 5 1 21 23 12 2 20 22 13 4 6 16 17 7 9 10 11 18 15 8 19 ");
+  EXPECT_EQ(Packed(9).substr(0, 17), "01 01 01 02 01 03");
   EXPECT_EQ(Packed(9, {2, 0}).substr(72, 17), "01 0D 00 00 01 0F");
   EXPECT_EQ(Packed(9, {1, 2}).substr(72, 17), "01 0D 00 00 00 3C");
   // An older radio's own time is read all the same.
@@ -114,6 +125,13 @@ TEST_F(RadioItems, SerialNumbers) {
   EXPECT_EQ(Validate("Specifications"), "");
 
   EXPECT_EQ(Type(cbsn, "16777216"), "ERROR! A valid CBSN is from 1 to 16777215.");
+  EXPECT_EQ(Type(cbsn, "0"), "ERROR! A valid CBSN is from 1 to 16777215.");
+  // The check byte adds up the three bytes of the number.
+  for (const auto& [number, bytes] :
+       {std::pair{"1", "00 00 01 01"}, {"1193046", "12 34 56 9C"}, {"65793", "01 01 01 03"}}) {
+    Fill({{cbsn, number}});
+    EXPECT_EQ(Packed(1), bytes) << number;
+  }
   EXPECT_NE(Type(chassisSrlNum, "1234567"), "");
   EXPECT_NE(Type(chassisSrlNum, "1234567A"), "");
 

@@ -1,3 +1,7 @@
+#include "ltr/k7185/rules/signalling.h"
+
+#include <cstring>
+
 #include "ltr/k7185/k7185_test.h"
 
 namespace kpt::k7185 {
@@ -31,6 +35,9 @@ TEST_F(Signalling, EntriesAreNormalisedOrRefused) {
       {"DI", ""},
       {"67", notOctal},
       {"di23", notOctal},
+      {"0231", notOctal},
+      {"67.0.0", notOctal},
+      {"d0.0", ""},
       {"028", notOctal},
       {"067", "ERROR! Invalid DCS received code entered."},
       {"69.3", "ERROR! Invalid CTCSS frequency entered."},
@@ -42,6 +49,10 @@ TEST_F(Signalling, EntriesAreNormalisedOrRefused) {
 }
 
 TEST_F(Signalling, ToneAndCodeCannotBeMixed) {
+  // A decode ID without a letter takes the kind of the encode ID.
+  db[groupData_decodeID].SetValue("12");
+  EXPECT_EQ(Type(groupData_encodeID, "100.0"), "");
+  db[groupData_decodeID].SetValue("");
   EXPECT_EQ(Type(groupData_encodeID, "100"), "ERROR! Invalid DCS transmit code entered.");
   EXPECT_EQ(Type(groupData_encodeID, "di023"), "");
   EXPECT_EQ(Ids(), "|DI 023");
@@ -85,6 +96,32 @@ TEST_F(Signalling, CodesSurviveTheRadio) {
     Unpack({});
     EXPECT_EQ(Ids(), decode + "|" + encode);
   }
+}
+
+// In both tables the code is the position.
+TEST(SignallingTables, EveryCodeHasItsText) {
+  const char* const tones[] = {"67.0",  "71.9",  "74.4",  "77.0",  "79.7",  "82.5",  "85.4",  "88.5",  "91.5",  "94.8",
+                               "97.4",  "100.0", "103.5", "107.2", "110.9", "114.8", "118.8", "123.0", "127.3", "131.8",
+                               "136.5", "141.3", "146.2", "151.4", "156.7", "162.2", "167.9", "173.8", "179.9", "186.2",
+                               "192.8", "203.5", "210.7", "218.1", "225.7", "233.6", "241.8", "250.3"};
+  const char* const codes[] = {
+      "023", "025", "026", "031", "032", "043", "047", "051", "054", "065", "071", "072", "073", "074", "114", "115",
+      "116", "125", "131", "132", "134", "143", "152", "155", "156", "162", "165", "172", "174", "205", "223", "226",
+      "243", "244", "245", "251", "261", "263", "265", "271", "306", "311", "315", "331", "343", "346", "351", "364",
+      "365", "371", "411", "412", "413", "423", "431", "432", "445", "464", "465", "466", "503", "506", "516", "532",
+      "546", "565", "606", "612", "624", "627", "631", "632", "654", "662", "664", "703", "712", "723", "731", "732",
+      "734", "743", "754", "017", "036", "050", "053", "122", "145", "212", "225", "246", "252", "255", "266", "274",
+      "325", "332", "356", "446", "452", "454", "455", "462", "523", "526"};
+  for (int code = 0; const char* tone : tones) {
+    EXPECT_EQ(CtcssTextOfCode(code), "C" + std::string(5 - std::strlen(tone), ' ') + tone);
+    EXPECT_EQ(CtcssCodeOfText(tone), code++) << tone;
+  }
+  for (int code = 0; const char* text : codes) {
+    EXPECT_EQ(DcsTextOfCode(code, false), std::string("D  ") + text);
+    EXPECT_EQ(DcsCodeOfText(text), code++) << text;
+  }
+  EXPECT_EQ(CtcssTextOfCode(38), "");
+  EXPECT_EQ(DcsTextOfCode(106, false), "");
 }
 
 TEST_F(Signalling, CodesOutsideTheTablesAreNoSignalling) {

@@ -77,6 +77,10 @@ TEST_F(SystemRecords, Version102) {
   // With the step flag clear, 4504 steps of 10 kHz give 851.14 MHz. The repeater takes the system's border offset.
   Unpack({{7, "83 01 2E 00 00 00 00 00 00 00 00 00 01 80 00 00 11 98 10 01 00"}}, {1, 1});
   EXPECT_EQ(db[rptrChannels_fccChannel1].GetValue(), 6);
+  // Bit 6 of the first byte is no part of the count.
+  SetUsualBlock();
+  Unpack({{7, "83 01 2E 00 00 00 00 00 00 00 00 00 01 80 00 00 51 98 10 01 00"}}, {1, 1});
+  EXPECT_EQ(db[rptrChannels_fccChannel1].GetValue(), 6);
   EXPECT_EQ(db[rptrChannels_borderOffset1].GetText(), "Yes");
   EXPECT_TRUE(db[systemLockout].IsOn());
   EXPECT_EQ(Packed(7).substr(6, 2), "AC");
@@ -100,11 +104,94 @@ TEST_F(SystemRecords, RepeaterModeGoesWithEveryGroup) {
   EXPECT_EQ(db[groupData_txInhibit].GetText(), "Yes");
 }
 
+using LtrGroupRecords = K7185Test;
+
+// In a new database system 1 is LTR, and its only group has IDs 0.
+TEST_F(LtrGroupRecords, EveryFlagHasItsOwnBit) {
+  const struct {
+    ChoiceId field;
+    const char* value;
+    const char* flags;
+  } cases[] = {
+      {groupData_extAlert, "Yes", "01"},          {groupData_idType, "RIC", "02"},
+      {groupData_talkAround, "Yes", "04"},        {groupData_idType, "Transpond", "08"},
+      {groupData_receivedCallIndic, "Yes", "10"}, {groupData_txInhibit, "Yes", "20"},
+  };
+  for (const auto& [field, value, flags] : cases) {
+    db.SetAllDefaults();
+    Fill({{field, value}});
+    EXPECT_EQ(Packed(8), std::string("81 01 01 00 00 ") + flags) << field.identifier;
+    db.SetAllDefaults();
+    Unpack({{8, std::string("81 01 01 00 00 ") + flags}});
+    EXPECT_EQ(db[field].GetText(), value) << field.identifier;
+  }
+}
+
+TEST_F(LtrGroupRecords, IdsTakeAWholeByte) {
+  Fill({{groupData_decodeID, "200"}, {groupData_encodeID, "129"}});
+  EXPECT_EQ(Packed(8), "81 01 01 C8 81 00");
+  Unpack({});
+  EXPECT_EQ(db[groupData_decodeID].GetValue(), "200");
+  EXPECT_EQ(db[groupData_encodeID].GetValue(), "129");
+}
+
 TEST_F(SystemRecords, AnOlderRadioIsNotGivenAChannelThatItsBandPlanLacks) {
   Fill({{channelBlocks_chanStop, "1000"}, {rptrChannels_fccChannel2, "912"}});
   EXPECT_EQ(ValidateForFinal(), "");
   EXPECT_NO_THROW(Image());
   EXPECT_THROW(Image({2, 0}), PackRefused);
+}
+
+TEST_F(SystemRecords, SystemNumbersAbove16CannotBeHeld) {
+  const Items sound = Image();
+  for (const auto& [number, taken] : {std::pair{"10", true}, {"11", false}}) {
+    Items items = sound;
+    for (const auto& [item, byte] : {std::pair{7, 27}, {8, 6}, {11, 3}}) {
+      ASSERT_EQ(items[item].substr(3 * byte, 2), "10") << item;
+      items[item].replace(3 * byte, 2, number);
+    }
+    EXPECT_EQ(Read(items), taken) << number;
+  }
+}
+
+using SystemList = K7185Test;
+
+// Conventional systems 1, 2, ... with one group each.
+TEST_F(SystemList, ARadioHoldsAtMostTenSystems) {
+  for (const int count : {10, 11}) {
+    Items items = Image();
+    items[6].replace(3, 2, ToHex({static_cast<std::uint8_t>(count)}));
+    items[7] = items[8] = items[11] = "";
+    for (const int number : Indexes(1, count + 1)) {
+      const std::string system = ToHex({static_cast<std::uint8_t>(number)});
+      items[7] += system + " 02 ";
+      items[8] += system + " 01 01 00 00 00 00 7F 7F 40 80 ";
+      items[11] += system + " 01 80 ";
+    }
+    items[7] += "00";
+    EXPECT_EQ(Read(items), count == 10) << count;
+  }
+}
+
+// Conventional systems 1, 2 and 3; the groups of each are numbered 1 to 9 and 0.
+TEST_F(SystemList, ARadioHoldsAtMostTwentyFourGroups) {
+  const char* const scanLists[] = {"", "80", "C0", "E0", "F0", "F8", "FC", "FE", "FF", "FF 80", "FF C0"};
+  for (const auto& [last, taken] : {std::pair{4, true}, {5, false}}) {
+    Items items = Image();
+    items[6].replace(3, 2, "03");
+    items[7] = "01 02 02 02 03 02 00";
+    items[8] = items[11] = "";
+    for (const int number : Indexes(1, 4)) {
+      const int count = number == 3 ? last : 10;
+      const std::string system = ToHex({static_cast<std::uint8_t>(number)});
+      const std::string groups = ToHex({static_cast<std::uint8_t>(count)});
+      items[8] += system + " " + groups;
+      for (const int group : Indexes(1, count + 1))
+        items[8] += " 0" + std::to_string(group % 10) + " 00 00 00 00 7F 7F 40 80";
+      items[11] += system + " " + groups + " " + scanLists[count] + " ";
+    }
+    EXPECT_EQ(Read(items), taken) << last;
+  }
 }
 
 TEST_F(SystemRecords, DataThatCannotBeHeldChangeNothing) {
@@ -130,6 +217,7 @@ TEST_F(SystemRecords, DataThatCannotBeHeldChangeNothing) {
       {"eleven groups", 8, 1, "0B"},
       {"a longer scan list", 11, 1, "02"},
       {"no spacing", 14, 6, "00"},
+      {"a spacing of 37.5 kHz", 14, 6, "03"},
   };
   for (const auto& [what, item, byte, value] : cases) {
     Items items = sound;

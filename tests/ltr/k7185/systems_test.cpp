@@ -186,6 +186,17 @@ TEST_F(Systems, GroupsAreNumberedFromOneWithNoughtLast) {
   EXPECT_EQ(Packed(11), "81 0A BF 40");
 }
 
+TEST_F(Systems, EachScanListTakesABitmapByteForEveryEightGroups) {
+  AddRows(groupData, 8);
+  Fill({{groupData_scanList, "No"}}, 7);
+  EXPECT_EQ(Packed(11), "81 08 FE");
+  AddRows(groupData, 9);
+  EXPECT_EQ(Packed(11), "81 09 FE 80");
+  Unpack({});
+  EXPECT_EQ(db[groupData_scanList].GetText(7), "No");
+  EXPECT_EQ(db[groupData_scanList].GetText(8), "Yes");
+}
+
 TEST_F(Systems, TheRadioHoldsTwentyFourGroups) {
   const std::string tooMany = "ERROR! The maximum number of groups which may be defined is 24.";
   ListSystems({1, 2, 3, 4});
@@ -235,6 +246,9 @@ TEST_F(Systems, AnLtrSystemIsValidatedStepByStep) {
   Fill({{groupData_decodeID, "250"}});
   EXPECT_EQ(ValidateForFinal(), "ERROR! System 1 : Group 1\n\nInvalid Encode Id.");
   Fill({{groupData_encodeID, "1"}});
+  EXPECT_EQ(ValidateForFinal(), "");
+  // Channel 1 transmits on the band's lowest frequency.
+  Fill({{channelBlocks_txFreq, "800"}, {rptrChannels_fccChannel2, "1"}});
   EXPECT_EQ(ValidateForFinal(), "");
 
   const std::string noFrequency = "ERROR! System 1 :\n\nInvalid Repeater Channel Number.";
