@@ -242,6 +242,31 @@ TEST_F(Map, OnlyAnUnlistedBandIsFoundByItsSplit) {
   }
 }
 
+TEST_F(Map, EachBandIsSentByItsCode) {
+  EXPECT_EQ(Packed(128), "23");
+  const std::pair<const char*, const char*> bands[] = {
+      {"K712X-0XX (500-530 MHz)", "20"}, {"K712X-1XX (220-270 MHz)", "21"}, {"K712X-2XX ( 66- 88 MHz)", "22"},
+      {"K712X-3XX (136-174 MHz)", "23"}, {"K712X-4XX (175-235 MHz)", "24"}, {"K712X-5XX (400-470 MHz)", "25"},
+      {"K712X-6XX (450-520 MHz)", "26"}, {"K712X-7XX (330-366 MHz)", "27"}, {"K712X-8XX (800-870 MHz)", "28"},
+      {"K712X-826 (800-870 MHz)", "2A"}, {"K712X-9XX (360-410 MHz)", "29"},
+  };
+  for (const auto& [band, code] : bands) {
+    Type(radioType, band);
+    EXPECT_EQ(Packed(128), code) << band;
+  }
+}
+
+TEST_F(Map, EachConfigurationByteNamesItsModel) {
+  const std::pair<const char*, const char*> configurations[] = {
+      {"09", "Not Set"}, {"0A", "K7120"},  {"0B", "K7120D"},  {"0C", "K7123"},   {"0D", "K7123D"},
+      {"0E", "K7125"},   {"0F", "K7125D"}, {"10", "Not Set"}, {"00", "Not Set"},
+  };
+  for (const auto& [byte, configurationText] : configurations) {
+    Read("K7123", {5, 1}, {{139, byte}});
+    EXPECT_EQ(db[configuration].GetText(), configurationText) << byte;
+  }
+}
+
 TEST_F(Map, PrimeAddressesAreCountedFromTheFleetThatFollowsThem) {
   // Prefix 5 and base ident 200, so that number 25 is ident 205.
   Read("K7125", {5, 1}, {{1, "05"}, {4, "00 C8"}, {8, "01 0D"}, {2, "00 C8"}, {13, "00 CD"}, {15, "05 00 CE"}});
@@ -249,6 +274,14 @@ TEST_F(Map, PrimeAddressesAreCountedFromTheFleetThatFollowsThem) {
   EXPECT_EQ(db[primeEmergAdrNumber].GetValue(), 26);
   EXPECT_EQ(Packed(13), "00 CD");
   EXPECT_EQ(Packed(15), "05 00 CE");
+}
+
+TEST_F(Map, TheHighestGroupNumberFillsNoOtherField) {
+  Type(radioModel, "K7125");
+  Unpack({{5, "1A 90"}, {7, "01"}, {9, "1A 95"}, {3, ""}, {108, ""}});
+  EXPECT_EQ(db[highGpNumInFt].GetValue(), 95);
+  EXPECT_EQ(db[ownGpAdr_number].GetValue(0), 0);
+  EXPECT_EQ(db[numRngForGpCallsHighVal].GetValue(), 0);
 }
 
 TEST_F(Map, SerialNumbersAreReadByModelAndVersion) {
@@ -338,6 +371,13 @@ TEST_F(Map, OldRadiosAreGivenWhatTheyLackUpToTheVersionThatHasIt) {
     Read("K7125", having, {{item, read}});
     EXPECT_EQ(Packed(item), read) << item << " at " << having.ToText();
   }
+}
+
+TEST_F(Map, OldRadiosAreGivenOneNetworkAndASinglePort) {
+  Read("K7125", {2, 5}, {{145, "02"}});
+  EXPECT_EQ(Packed(145), "01");
+  Read("K7125", {3, 5}, {{136, "22"}, {146, "33"}});
+  EXPECT_EQ(db[xOn].GetValue() + " " + db[xOff].GetValue(), "11 13");
 }
 
 TEST_F(Map, OldRadiosAreGivenWhatTheyLack) {
