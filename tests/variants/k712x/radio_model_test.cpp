@@ -171,6 +171,24 @@ TEST_F(RadioModel, PresetsKeepTheirNumbersWhileTheModelHasThem) {
   EXPECT_EQ(db[presetCallStrings_accessNum].GetValue(1), 5);
 }
 
+TEST_F(RadioModel, AK7120NumbersItsFourPresetsFromZero) {
+  Type(radioModel, "K7123");
+  AddRows(presetCallStrings, 2);
+  Type(presetCallStrings_accessNum, "5");
+  Type(presetCallStrings_accessNum, "2", 1);
+  Type(presetCallStrings_callStr, "22", 1);
+  Type(radioModel, "K7120");
+  ASSERT_EQ(db[presetCallStrings].GetRowCount(), 4);
+  for (const int row : {0, 1, 2, 3}) EXPECT_EQ(db[presetCallStrings_accessNum].GetValue(row), row);
+  EXPECT_EQ(db[presetCallStrings_callStr].GetValue(2), "22");
+}
+
+TEST_F(RadioModel, ChoosingAModelLocksTheFormsOfTheOtherScheme) {
+  Type(radioModel, "K7125");
+  EXPECT_TRUE(db[annNumModel].IsLocked());
+  EXPECT_FALSE(db[ownIndNum].IsLocked());
+}
+
 TEST_F(RadioModel, ProgrammingLeavesThePresets) {
   Read("K7120", {5, 1}, {{114, "F1 1F FF FF FF"}});
   Type(radioModel, "Not Set");

@@ -54,6 +54,12 @@ TEST_F(Rules, EachBandHasItsOwnEdges) {
   EXPECT_EQ(Type(convChan_rxFreq, "855.00625"), "");
 }
 
+TEST_F(Rules, AnAnnNumberIsNotCheckedUnderAnotherScheme) {
+  Type(radioModel, "K7123");
+  EXPECT_EQ(Type(ANNownIndNum, "7x"), "");
+  EXPECT_EQ(db[ANNownIndNum].GetValue(), "7x");
+}
+
 TEST_F(Rules, OnAK7120ANewHighestGroupOpensTheCallRange) {
   Type(radioModel, "K7125");
   Type(ftGpNum, "3000");
