@@ -29,6 +29,19 @@ TEST_F(Frequencies, TheBandDataComeFromTheReleasesOwnTable) {
   EXPECT_EQ(Packed(122, {3, 1}), "07 45 00 53 10 60 58 07 04 00 0F 40 19 E0");
 }
 
+TEST_F(Frequencies, EachBandSendsItsOwnSplits) {
+  const std::pair<int, const char*> bands[] = {
+      {34, "00 37 78 3B 60 40 10 00 2C 60 2F 80 33 40"}, {35, "00 71 48 78 50 80 20 00 5A A0 60 40 66 80"},
+      {36, "00 91 50 9A B0 A4 D8 00 74 40 7B C0 83 E0"}, {37, "15 45 00 53 10 60 58 15 04 00 0F 40 19 E0"},
+      {38, "15 6C D8 7A 20 88 30 15 23 E0 2E 80 39 C0"}, {39, "15 07 48 0C C0 13 00 00 D2 A0 D7 00 DC 00"},
+      {40, "14 FF 50 04 F0 0A 40 29 FE A0 09 E0 14 80"}, {41, "15 1D A0 24 D0 28 40 2A 3B 40 49 A0 50 80"},
+  };
+  for (const auto& [code, splits] : bands) {
+    db[radioType].SetValue(code);
+    EXPECT_EQ(Packed(122), splits) << code;
+  }
+}
+
 TEST_F(Frequencies, TheBandDataDecideOnlyARadioTypeThatIsNotListed) {
   struct Case {
     const char* type;
