@@ -3,6 +3,8 @@
 namespace kpt::r211 {
 namespace {
 
+using testing::HasSubstr;
+
 class Frequencies : public R211Test {
  protected:
   void SetBlock(std::int32_t rx, std::int32_t rxSpacing, std::int32_t tx, std::int32_t txSpacing) {
@@ -25,6 +27,19 @@ TEST_F(Frequencies, TheBandDataComeFromTheReleasesOwnTable) {
   EXPECT_EQ(Packed(122), "15 1D A0 24 D0 28 40 2A 3B 40 49 A0 50 80");
   db[radioType].SetValue(37);
   EXPECT_EQ(Packed(122, {3, 1}), "07 45 00 53 10 60 58 07 04 00 0F 40 19 E0");
+}
+
+TEST_F(Frequencies, EachBandSendsItsOwnSplits) {
+  const std::pair<int, const char*> bands[] = {
+      {34, "00 37 78 3B 60 40 10 00 2C 60 2F 80 33 40"}, {35, "00 71 48 78 50 80 20 00 5A A0 60 40 66 80"},
+      {36, "00 91 50 9A B0 A4 D8 00 74 40 7B C0 83 E0"}, {37, "15 45 00 53 10 60 58 15 04 00 0F 40 19 E0"},
+      {38, "15 6C D8 7A 20 88 30 15 23 E0 2E 80 39 C0"}, {39, "15 07 48 0C C0 13 00 00 D2 A0 D7 00 DC 00"},
+      {40, "14 FF 50 04 F0 0A 40 29 FE A0 09 E0 14 80"}, {41, "15 1D A0 24 D0 28 40 2A 3B 40 49 A0 50 80"},
+  };
+  for (const auto& [code, splits] : bands) {
+    db[radioType].SetValue(code);
+    EXPECT_EQ(Packed(122), splits) << code;
+  }
 }
 
 TEST_F(Frequencies, TheBandDataDecideOnlyARadioTypeThatIsNotListed) {
@@ -111,6 +126,36 @@ TEST_F(Frequencies, ACoarseConventionalChannelKeepsItsStepInEitherRecord) {
   for (const Version version : {Version{3, 20}, {3, 1}}) {
     Unpack({}, version);
     EXPECT_EQ(Texts({convChan_rxFreq, convChan_txFreq}), "851.01250 806.01250") << version.ToText();
+  }
+}
+
+TEST_F(Frequencies, EachBandHasItsConstantOffsetAndEdges) {
+  AddRows(convChan, 1);
+  db[convChan_accessNum].SetValue(101);
+  const struct {
+    int code;
+    std::string constant;
+    std::int32_t rx;
+    std::string count;
+    std::string lowest, highest, below, above;
+  } cases[] = {
+      {34, "28", 71'005'000, "3F D5", "66.00000", "88.00000", "65.99500", "88.00500"},
+      {35, "40", 145'005'000, "86 ED", "136.00000", "174.00000", "135.99500", "174.00500"},
+      {36, "40", 186'005'000, "7B AD", "175.00000", "235.00000", "174.99500", "235.00500"},
+      {37, "80", 416'005'000, "1E A5", "400.00000", "470.00000", "399.99500", "470.00500"},
+      {38, "80", 467'005'000, "46 7D", "450.00000", "520.00000", "449.99500", "520.00500"},
+      {39, "80", 337'005'000, "E0 ED", "330.00000", "360.00000", "329.99500", "360.00500"},
+      {40, "80", 817'012'500, "EB F9", "800.00000", "870.00000", "799.98750", "870.01250"},
+      {41, "80", 914'012'500, "0A 49", "870.00000", "960.00000", "869.98750", "960.01250"},
+  };
+  for (const auto& [code, constant, rx, count, lowest, highest, below, above] : cases) {
+    db[radioType].SetValue(code);
+    EXPECT_EQ(Packed(113), constant) << code;
+    db[convChan_rxFreq].SetValue(rx);
+    EXPECT_EQ(Packed(110).substr(0, 5), count) << code;
+    EXPECT_EQ(Type(convChan_rxFreq, lowest) + Type(convChan_rxFreq, highest), "") << code;
+    EXPECT_THAT(Type(convChan_rxFreq, below), HasSubstr(below + " is less than " + lowest)) << code;
+    EXPECT_THAT(Type(convChan_rxFreq, above), HasSubstr(above + " is greater than " + highest)) << code;
   }
 }
 

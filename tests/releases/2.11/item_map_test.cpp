@@ -140,6 +140,35 @@ TEST_F(RadioItems, TheSerialNumberHasAllItsBitsAndIsReplacedByTheReadBack) {
   EXPECT_EQ(Texts({manfCode, modelCode, esn}), "3 1 65537");
 }
 
+TEST_F(RadioItems, TheSerialNumberKeepsItsSixteenthBit) {
+  for (const auto& [item43, esnText] : {std::pair{"04 02 03 92 34 56", "234036"}, {"04 02 00 FF FF 00", "65535"}}) {
+    Unpack({{43, item43}});
+    EXPECT_EQ(db[esn].GetText(), esnText) << item43;
+  }
+}
+
+TEST_F(RadioItems, TheNetworkParametersKeepAllEightBits) {
+  SetNumbers({{nc1C, 200}, {nc1T, 129}, {nc2T, 255}, {nx2T, 255}});
+  EXPECT_EQ(Packed(48), "C8 81");
+  EXPECT_EQ(Packed(53).substr(3), "FF");
+  Unpack({{48, "C8 81"}, {49, "14 FF"}, {53, "0A FF"}});
+  EXPECT_EQ(Texts({nc1C, nc1T, nx2T}), "200 129 255");
+}
+
+TEST_F(RadioItems, TheAnnInterfleetPartiesMoveToTheirLaterItem) {
+  AddRows(annInterfltCallStrs, 2);
+  db[annInterfltCallStrs_annCallStr].SetValue("12345678", 0);
+  db[annInterfltCallStrs_annCallStr].SetValue("7050020", 1);
+  const std::string bytes = "12 34 56 78 70 50 02 0F" + Repeat("FF", 24);
+  EXPECT_EQ(Packed(139, {3, 1}), bytes);
+  EXPECT_EQ(Packed(148, {3, 3}), bytes);
+  for (const Version version : {Version{3, 1}, {3, 3}}) {
+    Unpack({{139, bytes}, {148, bytes}}, version);
+    EXPECT_EQ(db[annInterfltCallStrs].GetRowCount(), 2) << version.ToText();
+    EXPECT_EQ(db[annInterfltCallStrs_annCallStr].GetValue(1), "7050020") << version.ToText();
+  }
+}
+
 TEST_F(RadioItems, ThePrimeAddressesAreCountedFromTheFleetThatIsReadAfterThem) {
   SetNumbers({{ftNumPref, 205}, {ftIndNum, 4001}, {primeDespNum, 25}, {primeEmergAdrNumber, 30}});
   EXPECT_EQ(Packed(13), "0F A7");

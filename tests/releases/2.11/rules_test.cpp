@@ -81,5 +81,31 @@ TEST_F(Rules, TheLimitsAreTheReleasesOwn) {
   EXPECT_EQ(Packed(116), "00 0A 00 3C");
 }
 
+TEST_F(Rules, TheReleasesOwnNumbersAndTextsHaveTheirBounds) {
+  const struct {
+    NumberId field;
+    std::string text, refusal;
+  } cases[] = {
+      {qSize, "0", "less than 1"},
+      {qSize, "21", "greater than 20"},
+      {qSize, "20", ""},
+      {vDPVersionNum, "32767", ""},
+      {vDPVersionNum, "32768", "greater than 32767"},
+      {databaseToProgram, "2", ""},
+      {databaseToProgram, "3", "greater than 2"},
+  };
+  for (const auto& [field, text, refusal] : cases) {
+    const std::string message = Type(field, text);
+    if (refusal.empty()) {
+      EXPECT_EQ(message, "") << text;
+    } else {
+      EXPECT_THAT(message, HasSubstr(refusal)) << text;
+    }
+  }
+  for (const TextId field : {cbsn, ANNownGpNumOne, ANNownGpNumTwo, ANNownGpNumThree, ANNownGpNumFour}) {
+    EXPECT_EQ(db[field].GetMaxLength(), 8);
+  }
+}
+
 }  // namespace
 }  // namespace kpt::r211

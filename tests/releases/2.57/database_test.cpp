@@ -82,6 +82,13 @@ TEST_F(Database257, BoardsAreReadAsBitsOrAsOneCode) {
   EXPECT_EQ(Packed(129), "00");
 }
 
+TEST_F(Database257, BeforeOneBitForEachBoardEachCodeNamesItsBoards) {
+  for (const auto& [code, packed] : {std::pair{"00", "00"}, {"01", "01"}, {"02", "06"}, {"03", "08"}, {"04", "00"}}) {
+    Unpack({{129, code}}, {5, 0});
+    EXPECT_EQ(Packed(129), packed) << code;
+  }
+}
+
 TEST_F(Database257, ARadioTypeThatIsNotListedIsFoundByItsBandData) {
   // The first split of 817 MHz is 65360 steps of 12.5 kHz.
   Unpack({{128, "2A"}, {122, "00 FF 50" + Repeat("00", 11)}});
@@ -159,6 +166,7 @@ TEST_F(Database257, AnSosCallAlwaysHasATimeLimit) {
   EXPECT_EQ(Type(sosCallTimeLimit, "0"), "ERROR! Out of bounds - 0 is less than 10");
   EXPECT_THAT(Type(sosCallTimeLimit, "14"), testing::StartsWith("ERROR! The CALL TIME LIMIT must be"));
   EXPECT_EQ(Type(sosCallTimeLimit, "15"), "");
+  EXPECT_EQ(Type(sosCallTimeLimit, "121"), "ERROR! Out of bounds - 121 is greater than 120");
   EXPECT_EQ(Packed(115), "0F 14 08 07");
 }
 

@@ -3,6 +3,8 @@
 namespace kpt::k712x {
 namespace {
 
+using namespace std::string_literals;
+
 using Map = K712XTest;
 
 TEST_F(Map, ItemsArePackedInTheirOrder) {
@@ -177,6 +179,46 @@ TEST_F(Map, BandsHaveTheirOwnSplits) {
   EXPECT_EQ(Packed(122, {3, 2}), "15 45 00 53 10 60 58 15 04 00 0F 40 19 E0");
 }
 
+TEST_F(Map, EachBandHasItsConstantAndSplits) {
+  Type(radioModel, "K7125");
+  const struct {
+    int code;
+    std::string constant;
+    std::string splits;
+  } cases[] = {
+      {32, "80", "15 8C 18 92 58 97 D0 15 3C E0 41 E0 46 40"}, {33, "40", "00 B5 40 BE A0 C8 00 00 91 00 98 80 A0 00"},
+      {34, "28", "00 37 78 3B 60 40 10 00 2C 60 2F 80 33 40"}, {35, "40", "00 71 48 78 50 80 20 00 5A A0 60 40 66 80"},
+      {36, "40", "00 91 50 9A B0 A4 D8 00 74 40 7B C0 83 E0"}, {37, "80", "15 45 00 53 10 60 58 15 04 00 0F 40 19 E0"},
+      {38, "80", "15 6C D8 7A 20 88 30 15 23 E0 2E 80 39 C0"}, {39, "80", "15 07 48 0C C0 13 00 00 D2 A0 D7 00 DC 00"},
+      {40, "80", "14 FF 50 04 F0 0A 40 29 FE A0 09 E0 14 80"}, {41, "80", "15 22 A0 2C 00 36 28 00 E8 80 F0 00 F8 20"},
+      {42, "80", "14 FF 50 04 A0 0A 40 29 FE A0 09 40 14 80"},
+  };
+  for (const auto& [code, constant, splits] : cases) {
+    db[radioType].SetValue(code);
+    EXPECT_EQ(Packed(113), constant) << code;
+    EXPECT_EQ(Packed(122), splits) << code;
+  }
+}
+
+TEST_F(Map, EachBandCountsItsReceiveChannelsFromItsOwnOffset) {
+  Type(radioModel, "K7125");
+  AddRows(convChan, 1);
+  const struct {
+    int code;
+    std::int32_t rx;
+    std::string count;
+  } cases[] = {
+      {32, 507'005'000, "65 BD"}, {33, 232'005'000, "9F 9D"}, {34, 71'005'000, "3F D5"},  {35, 145'005'000, "86 ED"},
+      {36, 186'005'000, "7B AD"}, {37, 416'005'000, "1E A5"}, {38, 467'005'000, "46 7D"}, {39, 337'005'000, "E0 ED"},
+      {41, 372'005'000, "FC 45"}, {42, 817'006'250, "EB F8"},
+  };
+  for (const auto& [code, rx, count] : cases) {
+    db[radioType].SetValue(code);
+    db[convChan_rxFreq].SetValue(rx);
+    EXPECT_EQ(Packed(110).substr(0, 5), count) << code;
+  }
+}
+
 TEST_F(Map, OnlyAnUnlistedBandIsFoundByItsSplit) {
   db[radioType].SetValue(37);
   for (const char* unlisted : {"00", "2B"}) {
@@ -200,6 +242,31 @@ TEST_F(Map, OnlyAnUnlistedBandIsFoundByItsSplit) {
   }
 }
 
+TEST_F(Map, EachBandIsSentByItsCode) {
+  EXPECT_EQ(Packed(128), "23");
+  const std::pair<const char*, const char*> bands[] = {
+      {"K712X-0XX (500-530 MHz)", "20"}, {"K712X-1XX (220-270 MHz)", "21"}, {"K712X-2XX ( 66- 88 MHz)", "22"},
+      {"K712X-3XX (136-174 MHz)", "23"}, {"K712X-4XX (175-235 MHz)", "24"}, {"K712X-5XX (400-470 MHz)", "25"},
+      {"K712X-6XX (450-520 MHz)", "26"}, {"K712X-7XX (330-366 MHz)", "27"}, {"K712X-8XX (800-870 MHz)", "28"},
+      {"K712X-826 (800-870 MHz)", "2A"}, {"K712X-9XX (360-410 MHz)", "29"},
+  };
+  for (const auto& [band, code] : bands) {
+    Type(radioType, band);
+    EXPECT_EQ(Packed(128), code) << band;
+  }
+}
+
+TEST_F(Map, EachConfigurationByteNamesItsModel) {
+  const std::pair<const char*, const char*> configurations[] = {
+      {"09", "Not Set"}, {"0A", "K7120"},  {"0B", "K7120D"},  {"0C", "K7123"},   {"0D", "K7123D"},
+      {"0E", "K7125"},   {"0F", "K7125D"}, {"10", "Not Set"}, {"00", "Not Set"},
+  };
+  for (const auto& [byte, configurationText] : configurations) {
+    Read("K7123", {5, 1}, {{139, byte}});
+    EXPECT_EQ(db[configuration].GetText(), configurationText) << byte;
+  }
+}
+
 TEST_F(Map, PrimeAddressesAreCountedFromTheFleetThatFollowsThem) {
   // Prefix 5 and base ident 200, so that number 25 is ident 205.
   Read("K7125", {5, 1}, {{1, "05"}, {4, "00 C8"}, {8, "01 0D"}, {2, "00 C8"}, {13, "00 CD"}, {15, "05 00 CE"}});
@@ -207,6 +274,14 @@ TEST_F(Map, PrimeAddressesAreCountedFromTheFleetThatFollowsThem) {
   EXPECT_EQ(db[primeEmergAdrNumber].GetValue(), 26);
   EXPECT_EQ(Packed(13), "00 CD");
   EXPECT_EQ(Packed(15), "05 00 CE");
+}
+
+TEST_F(Map, TheHighestGroupNumberFillsNoOtherField) {
+  Type(radioModel, "K7125");
+  Unpack({{5, "1A 90"}, {7, "01"}, {9, "1A 95"}, {3, ""}, {108, ""}});
+  EXPECT_EQ(db[highGpNumInFt].GetValue(), 95);
+  EXPECT_EQ(db[ownGpAdr_number].GetValue(0), 0);
+  EXPECT_EQ(db[numRngForGpCallsHighVal].GetValue(), 0);
 }
 
 TEST_F(Map, SerialNumbersAreReadByModelAndVersion) {
@@ -233,6 +308,27 @@ TEST_F(Map, SixKindsOfCallAreAllCalls) {
   EXPECT_TRUE(db[alertOnAllCalls].IsOn());
   Read("K7125", {5, 1}, {{118, "0F 0A 01 5F"}});
   EXPECT_FALSE(db[alertOnAllCalls].IsOn());
+}
+
+TEST_F(Map, EveryOneOfTheSixKindsIsNeededForAllCalls) {
+  for (const char* byte3 : {"3E", "3D", "3B", "37", "2F", "1F"}) {
+    Read("K7125", {5, 1}, {{118, "0F 0A 01 "s + byte3}});
+    EXPECT_FALSE(db[alertOnAllCalls].IsOn()) << byte3;
+  }
+}
+
+TEST_F(Map, TheButtonsAndTonesHaveTheirBits) {
+  Type(radioModel, "K7125");
+  Type(statusSDMIncomingCallTone, "Disabled");
+  EXPECT_EQ(Packed(150), "03");
+  const std::pair<const char*, const char*> functions[] = {
+      {"Auxiliary Output", "00"}, {"External Alert", "01"}, {"Preset Call", "02"},
+      {"Disabled", "03"},         {"Toggles Net", "04"},    {"User Entry Status", "05"},
+  };
+  for (const auto& [function, byte] : functions) {
+    Type(fcnButtonFcn, function);
+    EXPECT_EQ(Packed(117), byte) << function;
+  }
 }
 
 TEST_F(Map, TheEconomiserHasTwoSwitchesFrom501) {
@@ -275,6 +371,13 @@ TEST_F(Map, OldRadiosAreGivenWhatTheyLackUpToTheVersionThatHasIt) {
     Read("K7125", having, {{item, read}});
     EXPECT_EQ(Packed(item), read) << item << " at " << having.ToText();
   }
+}
+
+TEST_F(Map, OldRadiosAreGivenOneNetworkAndASinglePort) {
+  Read("K7125", {2, 5}, {{145, "02"}});
+  EXPECT_EQ(Packed(145), "01");
+  Read("K7125", {3, 5}, {{136, "22"}, {146, "33"}});
+  EXPECT_EQ(db[xOn].GetValue() + " " + db[xOff].GetValue(), "11 13");
 }
 
 TEST_F(Map, OldRadiosAreGivenWhatTheyLack) {

@@ -40,6 +40,22 @@ TEST(Product, HasItsOwnFields) {
   EXPECT_EQ(product.database.schema.rows.size(), 213U);
 }
 
+TEST(Product, BuildsItsFieldsInItsOrderAndValidatesItsOwnPages) {
+  const Product product = MakeProduct();
+  const SchemaRows& rows = product.database.schema.rows;
+  EXPECT_EQ(rows.begin()->field, FieldId{radioModel});
+  EXPECT_EQ(std::prev(rows.end())->field, FieldId{barFrequency});
+  const auto handsFreeRow = std::ranges::find(rows, FieldId{handsFree}, &SchemaRow::field);
+  ASSERT_NE(handsFreeRow, rows.end());
+  EXPECT_EQ(std::next(handsFreeRow)->field, FieldId{resetAfterError});
+  EXPECT_THAT(
+      product.finalValidation,
+      testing::ElementsAre("Unit - Identity", "Unit - Acquisition Data", "Unit - Conventional Channels",
+                           "Unit - Economiser", "Unit - UIM Setup", "Unit - Data Parameters", "Own Fleet Identity",
+                           "Own Fleet Parameters", "Network - Identity", "Network - Parameters",
+                           "Network - Hunt Parameters", "Network - Trunked Channel Blocks"));
+}
+
 TEST_F(Program, EachModelComesBackFromItsFileAndItsRadio) {
   ASSERT_TRUE(ReadRadio());
   for (const std::string model : {"K7125", "K7123", "K7120"}) {

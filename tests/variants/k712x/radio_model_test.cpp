@@ -73,6 +73,16 @@ TEST_F(RadioModel, FirmwareWithout800MHzIsReadButNotProgrammed) {
   EXPECT_EQ(TakeMessages(), "");
 }
 
+TEST_F(RadioModel, TheMinorByteOfTheFirmwareIsSigned) {
+  const std::string message = "ERROR! This radio firmware does not support 800MHz band frequencies.";
+  Type(radioModel, "K7120");
+  db[radioType].SetValue(40);
+  EXPECT_FALSE(database.Check({" 0", "\x01\x80"}, Operation::Program));
+  EXPECT_EQ(TakeMessages(), message);
+  EXPECT_FALSE(database.Check({" 0", "\x01\x0F"}, Operation::Read));
+  EXPECT_EQ(TakeMessages(), message);
+}
+
 TEST_F(RadioModel, TwoDatabasesCameWithVersion3) {
   const auto& count = database.GetDefinition().countDatabases;
   EXPECT_EQ(count({"K7120", "0299"}), 0);
@@ -93,6 +103,24 @@ TEST_F(RadioModel, AK7120HasFourFixedPresets) {
 
   db.SetAllDefaults();
   EXPECT_EQ(db[presetCallStrings].GetMaxRows(), 20);
+}
+
+TEST_F(RadioModel, AK7120ReadsItsFourthPreset) {
+  Read("K7120", {5, 1}, {{114, "1F 11 FF 33 F4 4F 6F 7F"}});
+  EXPECT_EQ(db[presetCallStrings_callStr].GetValue(3), "44");
+  EXPECT_EQ(db[presetCallStrings_accessNum].GetValue(3), 3);
+  EXPECT_EQ(db[fcnButtonCallStr].GetValue(), "6");
+}
+
+TEST_F(RadioModel, ANewDatabaseHasTheVariantsDefaults) {
+  EXPECT_EQ(db[radioModel].GetText() + ", " + db[configuration].GetText(), "Not Set, Not Set");
+  EXPECT_EQ(db[configuration].GetValue(), 0);
+  EXPECT_EQ(db[multipleRegistration].GetText(), "Enabled");
+  EXPECT_EQ(db[ownGpAdr].GetRowCount(), 1);
+  EXPECT_EQ(db[ownGpAdr].GetMaxRows(), 4);
+  Type(radioModel, "K7125");
+  AddRows(presetCallStrings, 1);
+  EXPECT_EQ(Type(presetCallStrings_accessNum, "20"), "ERROR! Out of bounds - 20 is greater than 19");
 }
 
 TEST_F(RadioModel, ACallStringOfMoreThan32DigitsEndsAtItsEndMark) {
@@ -141,6 +169,24 @@ TEST_F(RadioModel, PresetsKeepTheirNumbersWhileTheModelHasThem) {
   Read("K7123", {5, 1}, {{114, bytes}});
   EXPECT_EQ(db[presetCallStrings].GetRowCount(), 2);
   EXPECT_EQ(db[presetCallStrings_accessNum].GetValue(1), 5);
+}
+
+TEST_F(RadioModel, AK7120NumbersItsFourPresetsFromZero) {
+  Type(radioModel, "K7123");
+  AddRows(presetCallStrings, 2);
+  Type(presetCallStrings_accessNum, "5");
+  Type(presetCallStrings_accessNum, "2", 1);
+  Type(presetCallStrings_callStr, "22", 1);
+  Type(radioModel, "K7120");
+  ASSERT_EQ(db[presetCallStrings].GetRowCount(), 4);
+  for (const int row : {0, 1, 2, 3}) EXPECT_EQ(db[presetCallStrings_accessNum].GetValue(row), row);
+  EXPECT_EQ(db[presetCallStrings_callStr].GetValue(2), "22");
+}
+
+TEST_F(RadioModel, ChoosingAModelLocksTheFormsOfTheOtherScheme) {
+  Type(radioModel, "K7125");
+  EXPECT_TRUE(db[annNumModel].IsLocked());
+  EXPECT_FALSE(db[ownIndNum].IsLocked());
 }
 
 TEST_F(RadioModel, ProgrammingLeavesThePresets) {
