@@ -58,6 +58,14 @@ TEST_F(ConventionalChannels, CountTooLargeForItsRecordIsNotWritten) {
   EXPECT_THROW(Packed(110, {3, 1}), PackRefused);
 }
 
+TEST_F(ConventionalChannels, UnsetReceiveFrequencyHasNoRasterFlagWhateverTheOtherRows) {
+  SetChannel(35, 150'006'250, 150'006'250);
+  AddRows(convChan, 2);
+  db[convChan_rxFreq].SetValue(0, 1);
+  db[convChan_txFreq].SetValue(0, 1);
+  EXPECT_EQ(Packed(110, {3, 2}), "6F 11 5D C1 C8 00 00 00 00 00 48 00" + Repeat("00 00 00 00 C9 00", 8));
+}
+
 TEST_F(ConventionalChannels, RowsLieInTheRecordsOfTheirAccessNumbers) {
   AddRows(convChan, 3);
   Type(convChan_accessNum, "110", 0);
