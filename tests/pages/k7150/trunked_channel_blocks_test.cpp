@@ -63,12 +63,17 @@ TEST_F(ChannelBlocks, CountTooLargeForItsRecordIsNotWritten) {
   EXPECT_THROW(Packed(101, {3, 1}), PackRefused);
 }
 
-TEST_F(ChannelBlocks, ShortRecordsKeepToTheirOwnNineBytes) {
+TEST_F(ChannelBlocks, RecordsOfEveryLengthKeepToTheirOwnBytes) {
   db[radioType].SetValue(37);
   AddRows(trunkChanBlk, 2);
   for (const int row : {0, 1}) SetBlock(db, {450'005'000, 10'000, 460'000'000, 12'500}, row);
   db[trunkChanBlk_chanStart].SetValue(11, 1);
-  EXPECT_EQ(Packed(101, {3, 1}), "00 01 39 35 1F 80 02 02 78 00 0B 39 35 1F 80 02 02 79");
+  const std::pair<Version, std::string> cases[] = {
+      {{3, 1}, "00 01 39 35 1F 80 02 02 78 00 0B 39 35 1F 80 02 02 79"},
+      {{3, 2}, "00 01 39 35 1F 80 02 02 78 04 00 0B 39 35 1F 80 02 02 79 04"},
+      {{3, 8}, "00 01 39 35 1F 80 02 02 78 04 5F 91 82 00 0B 39 35 1F 80 02 02 79 04 5F 91 82"},
+  };
+  for (const auto& [version, blocks] : cases) EXPECT_EQ(Packed(101, version), blocks) << version.ToText();
 }
 
 TEST_F(ChannelBlocks, StopsFollowFromTheNextStartAndTheLastChannel) {
