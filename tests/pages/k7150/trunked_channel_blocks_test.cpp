@@ -176,6 +176,18 @@ TEST_F(ChannelBlocks, ChannelsNearAClockHarmonicAreListedOrMapped) {
   EXPECT_EQ(TakeMessages(), "ERROR! SetData index 200 out of bounds, index should be no greater than 199");
 }
 
+TEST_F(ChannelBlocks, ChannelsFromEightKilohertzBelowToJustUnderEightAboveAHarmonicAreNearIt) {
+  // 200 times the clock frequency is 403.22 MHz; channels 1 to 4 lie 8001 and 8000 Hz below it, 7999 and 8000 above.
+  db[radioType].SetValue(37);
+  AddRows(trunkChanBlk, 2);
+  SetBlock(db, {403'211'999, 1, 0, 12'500}, 0);
+  SetBlock(db, {403'227'999, 1, 0, 12'500}, 1);
+  db[trunkChanBlk_chanStop].SetValue(2, 0);
+  db[trunkChanBlk_chanStart].SetValue(3, 1);
+  db[trunkChanBlk_chanStop].SetValue(4, 1);
+  EXPECT_EQ(Packed(121, {3, 2}), "00 02 00 03");
+}
+
 TEST_F(ChannelBlocks, BarIsReadWhereverItIsWritten) {
   EXPECT_EQ(Packed(162), "00 00 00 00 20");
   Press(barAccess);
