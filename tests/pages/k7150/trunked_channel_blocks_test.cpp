@@ -212,6 +212,8 @@ TEST_F(ChannelBlocks, BarFrequencyIsCheckedAtTheHighestLevel) {
   EXPECT_EQ(Type(barFrequency, "0"), "");
   Press(barAccess);
   EXPECT_EQ(Type(barFrequency, "0"), "ERROR! Rx Frequency is out of Radio's range");
+  EXPECT_EQ(Type(barFrequency, "0.02500"), "ERROR! Rx Frequency is out of Radio's range");
+  EXPECT_EQ(Type(barFrequency, "0.03000"), "WARNING! the entered frequency is out of range for this radio type");
   EXPECT_EQ(Type(barFrequency, "1310"), "ERROR! Rx Frequency is out of Radio's range");
   EXPECT_EQ(Type(barFrequency, "200"), "WARNING! the entered frequency is out of range for this radio type");
   db[radioType].SetValue(42);
