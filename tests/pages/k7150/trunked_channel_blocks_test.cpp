@@ -208,6 +208,16 @@ TEST_F(ChannelBlocks, BarIsReadWhereverItIsWritten) {
   EXPECT_EQ(Packed(162), "");
 }
 
+TEST_F(ChannelBlocks, BarCountsKeepTheirHighestBits) {
+  db[radioType].SetValue(35);
+  Press(barAccess);
+  EXPECT_EQ(Type(barFrequency, "900.00000"), "WARNING! the entered frequency is out of range for this radio type");
+  EXPECT_EQ(Packed(162), "32 80 BF 20 6A");
+  db[barFrequency].SetValue(0);
+  Unpack({{162, "32 80 BF 20 6A"}});
+  EXPECT_EQ(db[barFrequency].GetValue(), 900'000'000);
+}
+
 TEST_F(ChannelBlocks, BarFrequencyIsCheckedAtTheHighestLevel) {
   EXPECT_EQ(Type(barFrequency, "0"), "");
   Press(barAccess);
