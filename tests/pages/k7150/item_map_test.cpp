@@ -69,6 +69,7 @@ TEST_F(ItemLayout, FieldsWithoutConvertersLieInTheirOwnBytes) {
       {48, {{nc1C, 21}, {nc1T, 7}}, {}, "15 07"},
       {48, {{nc1C, 200}, {nc1T, 255}}, {}, "C8 FF"},
       {49, {{nc2C, 16}, {nc2T, 55}}, {}, "10 37"},
+      {49, {{nc2C, 255}, {nc2T, 128}}, {}, "FF 80"},
       {51, {{nvC, 2}, {nvT, 3}}, {}, "02 03"},
       {52, {{nx1C, 11}, {nx1T, 4}}, {}, "0B 04"},
       {53, {{nx2C, 12}, {nx2T, 5}}, {}, "0C 05"},
