@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <deque>
 #include <regex>
 
 #include "kit/memory_display.h"
@@ -333,6 +334,86 @@ TEST(RadioWindow, ALineThatNeverStopsTalkingEndsInAnError) {
     for (const std::size_t index : Indexes(messages.size()))
       EXPECT_THAT(shop.messages[index], HasSubstr(messages[index]));
   }
+}
+
+// A line whose far end answers each request with the next of its answers, and is silent once they run out.
+struct ScriptedLine {
+  std::deque<std::string> answers;
+  std::string input;  // What has arrived and is not yet read.
+  std::vector<std::string> written;
+};
+
+class ScriptedPort final : public platform::SerialPort {
+ public:
+  explicit ScriptedPort(ScriptedLine& line) : line_(line) {}
+
+  platform::SerialInput Read() override {
+    if (line_.input.empty()) return {.result = platform::SerialResult::InputQueueEmpty};
+    const char byte = line_.input.front();
+    line_.input.erase(0, 1);
+    return {.byte = byte};
+  }
+  platform::SerialResult Write(std::string_view bytes) override {
+    line_.written.emplace_back(bytes);
+    if (!line_.answers.empty()) {
+      line_.input += line_.answers.front();
+      line_.answers.pop_front();
+    }
+    return platform::SerialResult::Ok;
+  }
+  platform::SerialResult DiscardInput() override {
+    line_.input.clear();
+    return platform::SerialResult::Ok;
+  }
+  bool HasInput() override { return !line_.input.empty(); }
+
+ private:
+  ScriptedLine& line_;
+};
+
+// The link alone on a scripted line.
+class LinkBench {
+ public:
+  explicit LinkBench(LinkLimits limits = {}) {
+    host.openSerialPort = [this](int /*comPort*/) {
+      return platform::OpenedSerialPort{.port = std::make_unique<ScriptedPort>(line)};
+    };
+    events.Add(std::make_unique<DV_LINK>(host, events, limits));
+  }
+
+  // Wakes the radio, and forgets the requests that it took.
+  void Connect() {
+    EXPECT_EQ(Ask({.code = EV_LINK_OPEN, .raw = 1}, {"\x06", "R1 READY\r\n>", ">"}).code, EV_LINK_REPLY);
+    line.written.clear();
+  }
+
+  // Sends the command with these answers on the line, and gives the result.
+  kit::Event Ask(const kit::Event& command, std::deque<std::string> answers) {
+    line.answers = std::move(answers);
+    events.Send(DV_TYPE_LINK, command);
+    return events.Get();
+  }
+
+  ScriptedLine line;
+  test::FakeHost host;
+  kit::MemoryDisplay display;
+  kit::EventManager events{display, display.Clock()};
+};
+
+TEST(Link, GivesTheRadioMoreThanASecondToStartItsCommandMode) {
+  LinkBench bench;
+  bench.line.answers = {"\x06", ">", ">"};
+  bench.events.Send(DV_TYPE_LINK, {.code = EV_LINK_OPEN, .raw = 1});
+  EXPECT_FALSE(bench.events.TryGet());
+  EXPECT_THAT(bench.line.written, ElementsAre("^", "#"));
+  bench.display.Clock().Advance(1s);
+  EXPECT_FALSE(bench.events.TryGet());
+  EXPECT_THAT(bench.line.written, ElementsAre("^", "#"));
+  bench.display.Clock().Advance(1s);
+  const std::optional<kit::Event> result = bench.events.TryGet();
+  EXPECT_THAT(bench.line.written, ElementsAre("^", "#", "\r"));
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->code, EV_LINK_REPLY);
 }
 
 TEST(RadioWindow, CancelAtAnyExchangeLeavesTheFieldsAlone) {
