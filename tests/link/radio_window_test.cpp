@@ -400,6 +400,17 @@ class LinkBench {
   kit::EventManager events{display, display.Clock()};
 };
 
+// Item 5 holding 0A 0B 0C, in one record.
+constexpr std::string_view ItemFive = "0500030A0B0CD7";
+const kit::Event ReadItemFive{.code = EV_LINK_READ_ITEM, .raw = 5};
+
+void ExpectItemFive(const kit::Event& result) {
+  ASSERT_EQ(result.code, EV_LINK_REPLY) << result.text;
+  const auto& reply = std::any_cast<const IO_MSG&>(result.data);
+  EXPECT_EQ(reply.item, 5);
+  EXPECT_EQ(reply.data, (Bytes{0x0A, 0x0B, 0x0C}));
+}
+
 TEST(Link, GivesTheRadioMoreThanASecondToStartItsCommandMode) {
   LinkBench bench;
   bench.line.answers = {"\x06", ">", ">"};
@@ -414,6 +425,39 @@ TEST(Link, GivesTheRadioMoreThanASecondToStartItsCommandMode) {
   EXPECT_THAT(bench.line.written, ElementsAre("^", "#", "\r"));
   ASSERT_TRUE(result);
   EXPECT_EQ(result->code, EV_LINK_REPLY);
+}
+
+TEST(Link, WaitsFiveSecondsAfterTheRequestOrTheLastByteAndNoLonger) {
+  const struct {
+    std::vector<std::pair<platform::Duration, std::string>> arrivals;  // Each after a pause, and the link polled.
+    bool answered;
+  } cases[] = {
+      {{{5s, ""}, {0s, std::string(ItemFive) + ">"}}, true},
+      {{{5s, ""}, {1s, ""}}, false},
+      {{{5s, "05"}, {5s, ""}, {0s, std::string(ItemFive.substr(2)) + ">"}}, true},
+      {{{5s, "05"}, {6s, ""}}, false},
+  };
+  for (const auto& [arrivals, answered] : cases) {
+    SCOPED_TRACE(testing::Message() << arrivals.size() << " arrivals, answered: " << answered);
+    LinkBench bench;
+    bench.Connect();
+    bench.events.Send(DV_TYPE_LINK, ReadItemFive);
+    std::optional<kit::Event> result;
+    for (const auto& [pause, bytes] : arrivals) {
+      EXPECT_FALSE(result) << result->text;
+      bench.display.Clock().Advance(pause);
+      bench.line.input += bytes;
+      result = bench.events.TryGet();
+    }
+    ASSERT_TRUE(result);
+    if (answered) {
+      ExpectItemFive(*result);
+    } else {
+      EXPECT_EQ(result->code, EV_LINK_ERROR);
+      EXPECT_EQ(result->text, "ERROR! ASYNCH. Timeout, check connections.");
+    }
+    EXPECT_THAT(bench.line.written, ElementsAre("r05\r"));
+  }
 }
 
 TEST(RadioWindow, CancelAtAnyExchangeLeavesTheFieldsAlone) {
