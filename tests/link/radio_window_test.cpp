@@ -460,6 +460,33 @@ TEST(Link, WaitsFiveSecondsAfterTheRequestOrTheLastByteAndNoLonger) {
   }
 }
 
+TEST(Link, CountsTheRetriesOfEachExchangeAfresh) {
+  const std::string fault = "{C02}>";
+  const std::string good = std::string(ItemFive) + ">";
+  const struct {
+    std::deque<std::string> second;
+    std::size_t tries;
+    std::string_view error;
+  } cases[] = {
+      {{fault, fault, fault, good}, 4, ""},
+      {{fault, fault, fault, fault}, 4, "ERROR! C02. Checksum error."},
+  };
+  for (const auto& [second, tries, error] : cases) {
+    LinkBench bench;
+    bench.Connect();
+    ExpectItemFive(bench.Ask(ReadItemFive, {fault, fault, fault, good}));
+    bench.line.written.clear();
+    const kit::Event result = bench.Ask(ReadItemFive, second);
+    if (error.empty()) {
+      ExpectItemFive(result);
+    } else {
+      EXPECT_EQ(result.code, EV_LINK_ERROR);
+      EXPECT_EQ(result.text, error);
+    }
+    EXPECT_EQ(bench.line.written, std::vector<std::string>(tries, "r05\r"));
+  }
+}
+
 TEST(RadioWindow, CancelAtAnyExchangeLeavesTheFieldsAlone) {
   for (const Operation operation : {Operation::Read, Operation::Program}) {
     Workshop sound;
