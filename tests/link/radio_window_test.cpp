@@ -400,8 +400,9 @@ class LinkBench {
   kit::EventManager events{display, display.Clock()};
 };
 
-// Item 5 holding 0A 0B 0C, in one record.
+// Item 5 holding 0A 0B 0C, in one record; with D8 its checksum fails.
 constexpr std::string_view ItemFive = "0500030A0B0CD7";
+constexpr std::string_view DamagedItemFive = "0500030A0B0CD8";
 const kit::Event ReadItemFive{.code = EV_LINK_READ_ITEM, .raw = 5};
 
 void ExpectItemFive(const kit::Event& result) {
@@ -485,6 +486,51 @@ TEST(Link, CountsTheRetriesOfEachExchangeAfresh) {
     }
     EXPECT_EQ(bench.line.written, std::vector<std::string>(tries, "r05\r"));
   }
+}
+
+TEST(Link, ALongReplyIsCutAfterItsLimitOrRefusedAtIt) {
+  const LinkLimits refusing{.bufferSize = 2048, .replySize = 2048, .longReply = LongReply::Refused};
+  const auto padded = [](std::string_view record, std::size_t size) {
+    return std::string(record) + std::string(size - record.size(), ' ') + ">";
+  };
+  const struct {
+    LinkLimits limits;
+    std::deque<std::string> answers;
+    std::size_t tries;
+    std::string_view error;
+  } cases[] = {
+      // A damaged last record passes only in a reply that was cut.
+      {{}, {padded(DamagedItemFive, 4096), padded(ItemFive, 4096)}, 2, ""},
+      {{}, {padded(DamagedItemFive, 4097)}, 1, ""},
+      {{}, {padded(DamagedItemFive, 5000)}, 1, ""},
+      {refusing, {padded(ItemFive, 2047)}, 1, ""},
+      {refusing, {padded(ItemFive, 2048)}, 1, "ERROR! C08. Record too long for the destination buffer."},
+  };
+  for (const auto& [limits, answers, tries, error] : cases) {
+    SCOPED_TRACE(answers.front().size());
+    LinkBench bench(limits);
+    bench.Connect();
+    const kit::Event result = bench.Ask(ReadItemFive, answers);
+    if (error.empty()) {
+      ExpectItemFive(result);
+    } else {
+      EXPECT_EQ(result.code, EV_LINK_ERROR);
+      EXPECT_EQ(result.text, error);
+    }
+    EXPECT_EQ(bench.line.written, std::vector<std::string>(tries, "r05\r"));
+  }
+}
+
+TEST(Link, AnOverflowExcusesOnlyTheReplyThatOverflowed) {
+  LinkBench bench;
+  bench.Connect();
+  ExpectItemFive(bench.Ask(ReadItemFive, {std::string(DamagedItemFive) + std::string(4096, ' ') + ">"}));
+  bench.line.written.clear();
+  const std::string damaged = std::string(DamagedItemFive) + ">";
+  const kit::Event result = bench.Ask(ReadItemFive, {damaged, damaged, damaged, damaged});
+  EXPECT_EQ(result.code, EV_LINK_ERROR);
+  EXPECT_EQ(result.text, "ERROR! Radio response Parsing Error, max retries was exceeded.");
+  EXPECT_EQ(bench.line.written, std::vector<std::string>(4, "r05\r"));
 }
 
 TEST(RadioWindow, CancelAtAnyExchangeLeavesTheFieldsAlone) {
