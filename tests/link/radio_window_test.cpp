@@ -533,6 +533,17 @@ TEST(Link, AnOverflowExcusesOnlyTheReplyThatOverflowed) {
   EXPECT_EQ(bench.line.written, std::vector<std::string>(4, "r05\r"));
 }
 
+TEST(Link, DropsWhatArrivedBeforeARequest) {
+  for (const std::string stale : {"050001FFFB>", "{C02}", "05"}) {
+    SCOPED_TRACE(stale);
+    LinkBench bench;
+    bench.Connect();
+    bench.line.input = stale;
+    ExpectItemFive(bench.Ask(ReadItemFive, {std::string(ItemFive) + ">"}));
+    EXPECT_THAT(bench.line.written, ElementsAre("r05\r"));
+  }
+}
+
 TEST(RadioWindow, CancelAtAnyExchangeLeavesTheFieldsAlone) {
   for (const Operation operation : {Operation::Read, Operation::Program}) {
     Workshop sound;
