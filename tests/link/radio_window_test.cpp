@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <deque>
 #include <regex>
 
 #include "kit/memory_display.h"
@@ -332,6 +333,214 @@ TEST(RadioWindow, ALineThatNeverStopsTalkingEndsInAnError) {
     ASSERT_EQ(shop.messages.size(), messages.size()) << first.size();
     for (const std::size_t index : Indexes(messages.size()))
       EXPECT_THAT(shop.messages[index], HasSubstr(messages[index]));
+  }
+}
+
+// A line whose far end answers each request with the next of its answers, and is silent once they run out.
+struct ScriptedLine {
+  std::deque<std::string> answers;
+  std::string input;  // What has arrived and is not yet read.
+  std::vector<std::string> written;
+};
+
+class ScriptedPort final : public platform::SerialPort {
+ public:
+  explicit ScriptedPort(ScriptedLine& line) : line_(line) {}
+
+  platform::SerialInput Read() override {
+    if (line_.input.empty()) return {.result = platform::SerialResult::InputQueueEmpty};
+    const char byte = line_.input.front();
+    line_.input.erase(0, 1);
+    return {.byte = byte};
+  }
+  platform::SerialResult Write(std::string_view bytes) override {
+    line_.written.emplace_back(bytes);
+    if (!line_.answers.empty()) {
+      line_.input += line_.answers.front();
+      line_.answers.pop_front();
+    }
+    return platform::SerialResult::Ok;
+  }
+  platform::SerialResult DiscardInput() override {
+    line_.input.clear();
+    return platform::SerialResult::Ok;
+  }
+  bool HasInput() override { return !line_.input.empty(); }
+
+ private:
+  ScriptedLine& line_;
+};
+
+// The link alone on a scripted line.
+class LinkBench {
+ public:
+  explicit LinkBench(LinkLimits limits = {}) {
+    host.openSerialPort = [this](int /*comPort*/) {
+      return platform::OpenedSerialPort{.port = std::make_unique<ScriptedPort>(line)};
+    };
+    events.Add(std::make_unique<DV_LINK>(host, events, limits));
+  }
+
+  // Wakes the radio, and forgets the requests that it took.
+  void Connect() {
+    EXPECT_EQ(Ask({.code = EV_LINK_OPEN, .raw = 1}, {"\x06", "R1 READY\r\n>", ">"}).code, EV_LINK_REPLY);
+    line.written.clear();
+  }
+
+  // Sends the command with these answers on the line, and gives the result.
+  kit::Event Ask(const kit::Event& command, std::deque<std::string> answers) {
+    line.answers = std::move(answers);
+    events.Send(DV_TYPE_LINK, command);
+    return events.Get();
+  }
+
+  ScriptedLine line;
+  test::FakeHost host;
+  kit::MemoryDisplay display;
+  kit::EventManager events{display, display.Clock()};
+};
+
+// Item 5 holding 0A 0B 0C, in one record; with D8 its checksum fails.
+constexpr std::string_view ItemFive = "0500030A0B0CD7";
+constexpr std::string_view DamagedItemFive = "0500030A0B0CD8";
+const kit::Event ReadItemFive{.code = EV_LINK_READ_ITEM, .raw = 5};
+
+void ExpectItemFive(const kit::Event& result) {
+  ASSERT_EQ(result.code, EV_LINK_REPLY) << result.text;
+  const auto& reply = std::any_cast<const IO_MSG&>(result.data);
+  EXPECT_EQ(reply.item, 5);
+  EXPECT_EQ(reply.data, (Bytes{0x0A, 0x0B, 0x0C}));
+}
+
+TEST(Link, GivesTheRadioMoreThanASecondToStartItsCommandMode) {
+  LinkBench bench;
+  bench.line.answers = {"\x06", ">", ">"};
+  bench.events.Send(DV_TYPE_LINK, {.code = EV_LINK_OPEN, .raw = 1});
+  EXPECT_FALSE(bench.events.TryGet());
+  EXPECT_THAT(bench.line.written, ElementsAre("^", "#"));
+  bench.display.Clock().Advance(1s);
+  EXPECT_FALSE(bench.events.TryGet());
+  EXPECT_THAT(bench.line.written, ElementsAre("^", "#"));
+  bench.display.Clock().Advance(1s);
+  const std::optional<kit::Event> result = bench.events.TryGet();
+  EXPECT_THAT(bench.line.written, ElementsAre("^", "#", "\r"));
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->code, EV_LINK_REPLY);
+}
+
+TEST(Link, WaitsFiveSecondsAfterTheRequestOrTheLastByteAndNoLonger) {
+  const struct {
+    std::vector<std::pair<platform::Duration, std::string>> arrivals;  // Each after a pause, and the link polled.
+    bool answered;
+  } cases[] = {
+      {{{5s, ""}, {0s, std::string(ItemFive) + ">"}}, true},
+      {{{5s, ""}, {1s, ""}}, false},
+      {{{5s, "05"}, {5s, ""}, {0s, std::string(ItemFive.substr(2)) + ">"}}, true},
+      {{{5s, "05"}, {6s, ""}}, false},
+  };
+  for (const auto& [arrivals, answered] : cases) {
+    SCOPED_TRACE(testing::Message() << arrivals.size() << " arrivals, answered: " << answered);
+    LinkBench bench;
+    bench.Connect();
+    bench.events.Send(DV_TYPE_LINK, ReadItemFive);
+    std::optional<kit::Event> result;
+    for (const auto& [pause, bytes] : arrivals) {
+      EXPECT_FALSE(result) << result->text;
+      bench.display.Clock().Advance(pause);
+      bench.line.input += bytes;
+      result = bench.events.TryGet();
+    }
+    ASSERT_TRUE(result);
+    if (answered) {
+      ExpectItemFive(*result);
+    } else {
+      EXPECT_EQ(result->code, EV_LINK_ERROR);
+      EXPECT_EQ(result->text, "ERROR! ASYNCH. Timeout, check connections.");
+    }
+    EXPECT_THAT(bench.line.written, ElementsAre("r05\r"));
+  }
+}
+
+TEST(Link, CountsTheRetriesOfEachExchangeAfresh) {
+  const std::string fault = "{C02}>";
+  const std::string good = std::string(ItemFive) + ">";
+  const struct {
+    std::deque<std::string> second;
+    std::size_t tries;
+    std::string_view error;
+  } cases[] = {
+      {{fault, fault, fault, good}, 4, ""},
+      {{fault, fault, fault, fault}, 4, "ERROR! C02. Checksum error."},
+  };
+  for (const auto& [second, tries, error] : cases) {
+    LinkBench bench;
+    bench.Connect();
+    ExpectItemFive(bench.Ask(ReadItemFive, {fault, fault, fault, good}));
+    bench.line.written.clear();
+    const kit::Event result = bench.Ask(ReadItemFive, second);
+    if (error.empty()) {
+      ExpectItemFive(result);
+    } else {
+      EXPECT_EQ(result.code, EV_LINK_ERROR);
+      EXPECT_EQ(result.text, error);
+    }
+    EXPECT_EQ(bench.line.written, std::vector<std::string>(tries, "r05\r"));
+  }
+}
+
+TEST(Link, ALongReplyIsCutAfterItsLimitOrRefusedAtIt) {
+  const LinkLimits refusing{.bufferSize = 2048, .replySize = 2048, .longReply = LongReply::Refused};
+  const auto padded = [](std::string_view record, std::size_t size) {
+    return std::string(record) + std::string(size - record.size(), ' ') + ">";
+  };
+  const struct {
+    LinkLimits limits;
+    std::deque<std::string> answers;
+    std::size_t tries;
+    std::string_view error;
+  } cases[] = {
+      // A damaged last record passes only in a reply that was cut.
+      {{}, {padded(DamagedItemFive, 4096), padded(ItemFive, 4096)}, 2, ""},
+      {{}, {padded(DamagedItemFive, 4097)}, 1, ""},
+      {{}, {padded(DamagedItemFive, 5000)}, 1, ""},
+      {refusing, {padded(ItemFive, 2047)}, 1, ""},
+      {refusing, {padded(ItemFive, 2048)}, 1, "ERROR! C08. Record too long for the destination buffer."},
+  };
+  for (const auto& [limits, answers, tries, error] : cases) {
+    SCOPED_TRACE(answers.front().size());
+    LinkBench bench(limits);
+    bench.Connect();
+    const kit::Event result = bench.Ask(ReadItemFive, answers);
+    if (error.empty()) {
+      ExpectItemFive(result);
+    } else {
+      EXPECT_EQ(result.code, EV_LINK_ERROR);
+      EXPECT_EQ(result.text, error);
+    }
+    EXPECT_EQ(bench.line.written, std::vector<std::string>(tries, "r05\r"));
+  }
+}
+
+TEST(Link, AnOverflowExcusesOnlyTheReplyThatOverflowed) {
+  LinkBench bench;
+  bench.Connect();
+  ExpectItemFive(bench.Ask(ReadItemFive, {std::string(DamagedItemFive) + std::string(4096, ' ') + ">"}));
+  bench.line.written.clear();
+  const std::string damaged = std::string(DamagedItemFive) + ">";
+  const kit::Event result = bench.Ask(ReadItemFive, {damaged, damaged, damaged, damaged});
+  EXPECT_EQ(result.code, EV_LINK_ERROR);
+  EXPECT_EQ(result.text, "ERROR! Radio response Parsing Error, max retries was exceeded.");
+  EXPECT_EQ(bench.line.written, std::vector<std::string>(4, "r05\r"));
+}
+
+TEST(Link, DropsWhatArrivedBeforeARequest) {
+  for (const std::string stale : {"050001FFFB>", "{C02}", "05"}) {
+    SCOPED_TRACE(stale);
+    LinkBench bench;
+    bench.Connect();
+    bench.line.input = stale;
+    ExpectItemFive(bench.Ask(ReadItemFive, {std::string(ItemFive) + ">"}));
+    EXPECT_THAT(bench.line.written, ElementsAre("r05\r"));
   }
 }
 
