@@ -412,6 +412,18 @@ void ExpectItemFive(const kit::Event& result) {
   EXPECT_EQ(reply.data, (Bytes{0x0A, 0x0B, 0x0C}));
 }
 
+// Item 5 read after the given number of tries, or the error that ended them.
+void ExpectItemFiveOrError(const LinkBench& bench, const kit::Event& result, std::string_view error,
+                           std::size_t tries) {
+  if (error.empty()) {
+    ExpectItemFive(result);
+  } else {
+    EXPECT_EQ(result.code, EV_LINK_ERROR);
+    EXPECT_EQ(result.text, error);
+  }
+  EXPECT_EQ(bench.line.written, std::vector<std::string>(tries, "r05\r"));
+}
+
 TEST(Link, GivesTheRadioMoreThanASecondToStartItsCommandMode) {
   LinkBench bench;
   bench.line.answers = {"\x06", ">", ">"};
@@ -478,13 +490,7 @@ TEST(Link, CountsTheRetriesOfEachExchangeAfresh) {
     ExpectItemFive(bench.Ask(ReadItemFive, {fault, fault, fault, good}));
     bench.line.written.clear();
     const kit::Event result = bench.Ask(ReadItemFive, second);
-    if (error.empty()) {
-      ExpectItemFive(result);
-    } else {
-      EXPECT_EQ(result.code, EV_LINK_ERROR);
-      EXPECT_EQ(result.text, error);
-    }
-    EXPECT_EQ(bench.line.written, std::vector<std::string>(tries, "r05\r"));
+    ExpectItemFiveOrError(bench, result, error, tries);
   }
 }
 
@@ -511,13 +517,7 @@ TEST(Link, ALongReplyIsCutAfterItsLimitOrRefusedAtIt) {
     LinkBench bench(limits);
     bench.Connect();
     const kit::Event result = bench.Ask(ReadItemFive, answers);
-    if (error.empty()) {
-      ExpectItemFive(result);
-    } else {
-      EXPECT_EQ(result.code, EV_LINK_ERROR);
-      EXPECT_EQ(result.text, error);
-    }
-    EXPECT_EQ(bench.line.written, std::vector<std::string>(tries, "r05\r"));
+    ExpectItemFiveOrError(bench, result, error, tries);
   }
 }
 
