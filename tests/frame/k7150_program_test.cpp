@@ -23,5 +23,17 @@ TEST(K7150Program, StartsInTheStoredColoursAndHasHelpForItsUtilities) {
   }
 }
 
+TEST(K7150Program, PrintsTheNamesOfTheDiallingSchemeAndOfTheHunt) {
+  ProgramDriver program(k7150::MakeProduct());
+  program.LogIn();
+  const std::vector<std::string> identity = program.PrintPage("Unit - Identity");
+  ASSERT_GT(identity.size(), 3U);
+  EXPECT_EQ(identity[1].substr(56, 8), " Norv   ");
+  EXPECT_EQ(identity[3].substr(14, 60), " Number or  Prefix / Ident     Norv        Group Attributes ");
+  const std::vector<std::string> hunt = program.PrintPage("Network - Hunt Parameters");
+  ASSERT_FALSE(hunt.empty());
+  EXPECT_EQ(hunt[0].substr(0, 27), "   Norv TS Channel Support ");
+}
+
 }  // namespace
 }  // namespace kpt::test

@@ -18,7 +18,7 @@ class UnitIdentity : public K7150Test {
 
   // Prefixes 0 to 9, each with two large fleets.
   void ChooseAnn() {
-    Type(diallingScheme, "Nokia ANN");
+    Type(diallingScheme, "Norv ANN");
     Type(annNumModel, "Medium");
     Type(annFleetStructure_prefixStop, "9");
     Type(annFleetStructure_fpp, "2");

@@ -215,7 +215,7 @@ TEST_F(RadioItems, TheHighestGroupIsCountedFromTheFleetsBaseInItsDigits) {
 }
 
 TEST_F(RadioItems, UnderAnnEachGroupHasItsOwnField) {
-  Type(diallingScheme, "Nokia ANN");
+  Type(diallingScheme, "Norv ANN");
   Type(ANNownGpNumOne, "70190");
   Type(ANNownGpNumFour, "70091");
   EXPECT_EQ(Packed(3), "00 00 98 00 00 00 00 00 00 00 00 49");

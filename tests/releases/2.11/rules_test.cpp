@@ -46,7 +46,7 @@ TEST_F(Rules, OnlyTheLineInterfaceOpensTheDataPages) {
 }
 
 TEST_F(Rules, EachAnnNumberMustBeOfItsOwnKindOfParty) {
-  Type(diallingScheme, "Nokia ANN");
+  Type(diallingScheme, "Norv ANN");
   EXPECT_THAT(Type(ANNownIndNum, "70"), HasSubstr("Wrong number of digits"));
   EXPECT_THAT(Type(ANNownIndNum, "70090"), HasSubstr("is a number of a group"));
   for (const TextId field : {ANNownGpNumOne, ANNownGpNumTwo, ANNownGpNumThree, ANNownGpNumFour}) {
@@ -56,7 +56,7 @@ TEST_F(Rules, EachAnnNumberMustBeOfItsOwnKindOfParty) {
 }
 
 TEST_F(Rules, TheFirstAnnGroupOpensTheGroupRange) {
-  Type(diallingScheme, "Nokia ANN");
+  Type(diallingScheme, "Norv ANN");
   EXPECT_TRUE(db[ANNownGpNumFour].IsEnabled());
   Type(ANNownGpNumOne, "0");
   EXPECT_FALSE(db[numRngForGpCallsLowVal].IsEnabled());

@@ -68,6 +68,8 @@ class ProgramDriver {
   // Pages. For a column of a table, the element is the row.
   bool OpenPage(std::string_view title);  // False if its menu entry cannot be chosen.
   void ClosePage(Validation validation = Validation::Skip);
+  // Opens the page, prints it and closes it again. The lines beneath the title, each 80 wide.
+  std::vector<std::string> PrintPage(std::string_view title);
   bool GoTo(FieldId field, int element = 0);  // False if the field cannot have the focus, or the one left refuses.
   // Goes to the field, and types the text with Enter or chooses the value. A message is left on the screen.
   void Enter(FieldId field, std::string_view text, int element = 0);

@@ -87,6 +87,21 @@ void ProgramDriver::ClosePage(Validation validation) {
   Answer(validation);
 }
 
+std::vector<std::string> ProgramDriver::PrintPage(std::string_view title) {
+  if (!OpenPage(title)) Fail("cannot open ", title);
+  const std::size_t jobs = PrintJobs().size();
+  Press(kit::Alt(U'p'));
+  if (PrintJobs().size() == jobs) Fail("nothing was printed of ", title);
+  ClosePage();
+  const std::string_view job = PrintJobs().back();
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = job.find("\n\r", at)) != std::string_view::npos; at = end + 2) {
+    lines.emplace_back(job.substr(at, end - at));
+  }
+  lines.erase(lines.begin(), lines.begin() + std::min<std::size_t>(2, lines.size()));  // The title and a blank.
+  return lines;
+}
+
 FieldWidget& ProgramDriver::FindWidget(FieldId field, int element) {
   for (kit::Object* object : TopWindow().Descendants()) {
     auto* widget = dynamic_cast<FieldWidget*>(object);

@@ -106,9 +106,9 @@ TEST_F(Map, TheDiallingSchemeIsSentByModelAndFirmware) {
     Version version;
     std::string bytes;
   } cases[] = {
-      {"K7120", "Nokia ANN", {1, 5}, "01"}, {"K7120", "Nokia ANN", {1, 12}, ""},   {"K7120", "Nokia ANN", {3, 2}, "08"},
-      {"K7123", "Nokia ANN", {3, 2}, "08"}, {"K7125", "Nokia ANN", {3, 2}, "08"},  {"K7125", "ZVEI", {1, 12}, "02"},
-      {"K7125", "ZVEI", {1, 1}, ""},        {"K7125", "Nokia ANN", {2, 99}, "01"}, {"K7125", "Nokia ANN", {3, 0}, "08"},
+      {"K7120", "Norv ANN", {1, 5}, "01"}, {"K7120", "Norv ANN", {1, 12}, ""},   {"K7120", "Norv ANN", {3, 2}, "08"},
+      {"K7123", "Norv ANN", {3, 2}, "08"}, {"K7125", "Norv ANN", {3, 2}, "08"},  {"K7125", "ZVEI", {1, 12}, "02"},
+      {"K7125", "ZVEI", {1, 1}, ""},       {"K7125", "Norv ANN", {2, 99}, "01"}, {"K7125", "Norv ANN", {3, 0}, "08"},
   };
   for (const auto& [model, scheme, version, bytes] : cases) {
     Type(radioModel, model);

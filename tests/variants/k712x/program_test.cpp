@@ -56,6 +56,13 @@ TEST(Product, BuildsItsFieldsInItsOrderAndValidatesItsOwnPages) {
                            "Network - Hunt Parameters", "Network - Trunked Channel Blocks"));
 }
 
+TEST_F(Program, PrintsTheNameOfTheHuntOnItsSecondLine) {
+  ASSERT_TRUE(ReadRadio());
+  const std::vector<std::string> hunt = PrintPage("Network - Hunt Parameters");
+  ASSERT_GT(hunt.size(), 1U);
+  EXPECT_EQ(hunt[1].substr(0, 27), "   Norv TS Channel Support ");
+}
+
 TEST_F(Program, EachModelComesBackFromItsFileAndItsRadio) {
   ASSERT_TRUE(ReadRadio());
   for (const std::string model : {"K7125", "K7123", "K7120"}) {

@@ -77,7 +77,7 @@ TEST_F(Rules, OnAK7120ANewHighestGroupOpensTheCallRange) {
 
 TEST_F(Rules, AnnNumbersAreRefusedSilently) {
   Type(radioModel, "K7123");
-  Type(diallingScheme, "Nokia ANN");
+  Type(diallingScheme, "Norv ANN");
   Type(annFleetStructure_fpp, "1");
   for (const char* refused : {"7x", "70200"}) {
     EXPECT_EQ(Type(ANNownIndNum, refused), "");

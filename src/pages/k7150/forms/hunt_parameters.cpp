@@ -9,7 +9,7 @@ PageForm WN_NETWORK_HUNT_PARAMETERS() {
   PageForm page{.title = "Network - Hunt Parameters", .level = 4, .enabling = EnableHuntParametersPage};
   page.elements = {
       Row(norvOptimisedHunting,
-          {.line = 0, .label = {"Nokia TS Channel Support", 3}, .level = 4, .column = 40, .help = 228}),
+          {.line = 0, .label = {"Norv TS Channel Support", 3}, .level = 4, .column = 40, .help = 228}),
       Row(revalHunt, {.line = 1, .label = {"Background Hunt", 3}, .level = 4, .column = 40, .help = 229}),
       Row(revalSmplIntvlMin,
           {.line = 2, .label = {"TL", 3}, .level = 4, .column = 40, .width = 2, .unit = {"m", 44}, .help = 230}),

@@ -9,8 +9,8 @@ PageForm WN_UNIT_IDENTITY() {
   PageForm page{.title = "Unit - Identity", .enabling = EnableUnitIdentityPage};
   page.elements = {
       Row(ownIndNum, {.line = 1, .label = {"Own Individual Number", 1}, .column = 29, .width = 3, .help = 14}),
-      Row(ANNownIndNum, {.line = 1, .label = {"Nokia", 57}, .column = 64, .width = 8, .help = 189}),
-      Label({.line = 3, .column = 15, .text = "Number or  Prefix / Ident     Nokia       Group Attributes"}),
+      Row(ANNownIndNum, {.line = 1, .label = {"Norv", 57}, .column = 64, .width = 8, .help = 189}),
+      Label({.line = 3, .column = 15, .text = "Number or  Prefix / Ident     Norv        Group Attributes"}),
       Label({.line = 2, .column = 1, .text = "Own Group Adr"}),
       TableWindow(ownGpAdr, {.line = 4, .column = 15, .width = 63, .height = 5}),
       Row(ownGpAdr_number, {.column = 1, .width = 3, .help = 15}),

@@ -6,7 +6,7 @@
 namespace kpt::k7150 {
 namespace {
 
-constexpr ChoiceValue DiallingSchemeValues[] = {{"MPT1343", 1}, {"ZVEI", 2}, {"Number Presets", 4}, {"Nokia ANN", 8}};
+constexpr ChoiceValue DiallingSchemeValues[] = {{"MPT1343", 1}, {"ZVEI", 2}, {"Number Presets", 4}, {"Norv ANN", 8}};
 constexpr ChoiceValue FoacsuValues[] = {{"Disallowed", 255}, {"Allowed", 0}};
 
 }  // namespace

@@ -17,7 +17,7 @@ PageForm WN_UNIT_IDENTITY() {
   PageForm page = k7150::WN_UNIT_IDENTITY();
   page.elements.Remove({ownGpAdr_userProgrammable, despatcherButtonLongPressOperation, userGroupSelect});
   page.RowOf(ANNownIndNum).label = {};
-  page.elements[{"Number or  Prefix / Ident     Nokia       Group Attributes"}] =
+  page.elements[{"Number or  Prefix / Ident     Norv        Group Attributes"}] =
       Label({.line = 3, .column = 30, .text = "Number or  Prefix / Ident (MPT1327 Format)", .width = 45});
   page.elements[{"Own Group Adr"}] = Label({.line = 4, .column = 1, .text = "Own Group Address", .width = 28});
   page.WindowOf(ownGpAdr) = {.line = 4, .column = 30, .width = 48, .height = 5};
