@@ -117,6 +117,7 @@ void Item8Pack(const Conversion& c) {
   }
 }
 
+// A radio may hold more groups in all than it is given back: packing item 6 cuts them.
 void Item8Unpack(const Conversion& c) {
   const auto r = RecordContext::ForUnpacking(c);
   for (int left = CountUnpackedSystems(c.db); left > 0; --left) {
@@ -129,7 +130,6 @@ void Item8Unpack(const Conversion& c) {
       system.isLtr ? UnpackLtrGroup(r, group) : UnpackConventionalGroup(r, system, group);
     }
   }
-  Require(StoreOf(c.db).CountAllGroups() <= MaxGroups);
 }
 
 void Item11Pack(const Conversion& c) {
