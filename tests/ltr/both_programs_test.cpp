@@ -148,6 +148,36 @@ TEST_P(BothPrograms, GroupsPastTwentyFourAreCutWhenPacked) {
   EXPECT_EQ(TakeMessages(), "");
 }
 
+// A scan list that counts fewer groups than the system has gives only those their flags; the others stay scanned.
+TEST_P(BothPrograms, AScanListMayLeaveOutTheLastGroups) {
+  const struct {
+    const char* scanLists;
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {"81 03 40 82 03 A0", "No Yes No", "Yes No Yes"},
+      {"81 01 00 82 02 40", "No Yes Yes", "No Yes Yes"},
+      {"81 00 82 01 00", "Yes Yes Yes", "No Yes Yes"},
+  };
+  for (const auto& [scanLists, first, second] : cases) {
+    Items radio = LtrSystems({{3, "E0"}, {3, "E0"}});
+    radio[11] = scanLists;
+    ASSERT_TRUE(Read(radio)) << scanLists;
+    for (const char* shown : {first, second}) {
+      std::string flags;
+      for (const int row : db[groupData].Rows()) flags += (row == 0 ? "" : " ") + db[groupData_scanList].GetText(row);
+      EXPECT_EQ(flags, shown) << scanLists;
+      Press(nextSystem);
+    }
+    const std::string saved = file.Encode().value();
+    EXPECT_EQ(file.Decode(saved), Database::Outcome::Taken);
+    EXPECT_EQ(file.Encode(), saved);
+  }
+  // The last case, as the program writes it again.
+  EXPECT_EQ(Image().at(11), "81 03 E0 82 03 60");
+  EXPECT_EQ(TakeMessages(), "");
+}
+
 TEST_P(BothPrograms, ConventionalGroupsSurviveRadiosOfEveryVersion) {
   if (db.Find("channelBlocks")) SetBlock(0, 600, "851.0125", "806.0125");
   ListSystems({4, 9});
