@@ -215,6 +215,7 @@ TEST_F(SystemRecords, DataThatCannotBeHeldChangeNothing) {
       {"home channel 0", 7, 1, "00"},
       {"home channel 21", 7, 1, "15"},
       {"a repeater that is not listed", 7, 13, "03"},
+      {"twenty-one repeaters", 7, 13, "15"},
       {"groups of no system", 8, 0, "84"},
       {"groups of the other type", 8, 0, "03"},
       {"no groups", 8, 7, "00"},
