@@ -358,8 +358,19 @@ TEST_F(ChannelBlocks, AHundredBlocksFillItem14) {
   EXPECT_EQ(db[channelBlocks_chanStop].GetValue(99), 500);
   EXPECT_EQ(Packed(14), item14);
 
+  // Nothing after the hundredth record is read, be it a record or less.
+  for (const char* tail : {" 01 F5 F6 98 FB E0 01 80 00", " 01 F5 F6 98"}) {
+    Items items = Image();
+    items[14] += tail;
+    ASSERT_TRUE(Read(items)) << tail;
+    EXPECT_EQ(db[channelBlocks].GetRowCount(), 100);
+    EXPECT_EQ(db[channelBlocks_chanStart].GetValue(99), 496);
+    EXPECT_EQ(db[channelBlocks_chanStop].GetValue(99), 500);
+    EXPECT_EQ(Packed(14), item14);
+  }
+  // A record cut short before it cannot be read: here the hundredth has four bytes.
   Items items = Image();
-  items[14] += " 01 F5 F6 98 FB E0 01 80 00";
+  items[14].resize(items[14].size() - 15);
   EXPECT_FALSE(Read(items));
 }
 

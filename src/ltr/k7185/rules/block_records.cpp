@@ -1,5 +1,7 @@
 #include "ltr/k7185/rules/block_records.h"
 
+#include <algorithm>
+
 #include "ltr/k7185/fields.h"
 #include "ltr/k7185/rules/channel_block_definitions.h"
 #include "ltr/k7185/rules/channel_blocks.h"
@@ -64,9 +66,11 @@ void ChannelBlocksChanStartPack(const Conversion& c) {
 
 void ChannelBlocksChanStartUnpack(const Conversion& c) {
   FI_TABLE& table = c.db[channelBlocks];
-  const int count = c.item.GetSize() / BlockRecordSize;
+  // What follows the last record that the table has room for is not read.
+  const int count = std::min(c.item.GetSize() / BlockRecordSize, table.GetCapacity());
+  const bool cutShort = count < table.GetCapacity() && c.item.GetSize() % BlockRecordSize != 0;
   const std::optional<int> lastChannel = c.db.State<Unpacking>().lastChannel;
-  Require(c.item.GetSize() % BlockRecordSize == 0 && count <= table.GetCapacity() && lastChannel.has_value());
+  Require(!cutShort && lastChannel.has_value());
 
   table.SetRowCount(count);
   for (const int row : table.Rows()) UnpackBlock(c.db, c.item, row);
