@@ -222,7 +222,6 @@ TEST_F(SystemRecords, DataThatCannotBeHeldChangeNothing) {
       {"eleven groups", 8, 1, "0B"},
       {"a longer scan list", 11, 1, "02"},
       {"no spacing", 14, 6, "00"},
-      {"a spacing of 37.5 kHz", 14, 6, "03"},
   };
   for (const auto& [what, item, byte, value] : cases) {
     Items items = sound;

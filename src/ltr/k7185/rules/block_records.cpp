@@ -42,8 +42,10 @@ void UnpackBlock(FI_LIST& db, RI_ITEM& item, int row) {
   const int rx = BitOf(flags, RxTopBit) << CountTopBit | rxLow;
   const int tx = BitOf(flags, TxTopBit) << CountTopBit | txLow;
   const bool rxIsSet = rx != CountOf(GetRadioTypeIfOffset(db), step);
+  // Outside the page's bounds a spacing is still taken, for the validation to report; in steps of 0 no frequency
+  // could be counted back into a channel.
   const std::int32_t spacing = spacingCount * step;
-  Require(db[channelSpacing].GetLowerBound() <= spacing && spacing <= db[channelSpacing].GetUpperBound());
+  Require(spacing != 0);
 
   db[channelBlocks_chanStart].SetValue(first, row);
   db[channelBlocks_rxFreq].SetValue(rxIsSet ? rx * step - GetRadioTypeIfOffset(db) : 0, row);
