@@ -47,6 +47,27 @@ class BothPrograms : public testing::TestWithParam<Program>, public LtrBench {
     }
   }
 
+  // A radio with LTR systems 1, 2, ... and no repeaters. Each system has its number of groups, numbered 1 to 9 and 0
+  // and all with IDs 1, and its scan list.
+  Items LtrSystems(std::initializer_list<std::pair<int, const char*>> systems) {
+    Items items = Image();
+    items[6].replace(3, 2, Hex(std::ssize(systems)));
+    items[7] = items[8] = items[11] = "";
+    for (int number = 1; const auto& [groups, scanList] : systems) {
+      const std::string system = Hex(0x80 + number++);
+      items[7] += system + " 01 A0" + Repeat("00", 14) + " ";
+      items[8] += system + " " + Hex(groups);
+      for (const int group : Indexes(1, groups + 1)) items[8] += " " + Hex(group % 10) + " 01 01 00";
+      items[8] += " ";
+      items[11] += system + " " + Hex(groups) + " " + scanList + " ";
+    }
+    items[7] += "00";
+    for (auto& [number, hex] : items) hex = ToHex(FromHex(hex));
+    return items;
+  }
+
+  static std::string Hex(std::ptrdiff_t byte) { return ToHex({static_cast<std::uint8_t>(byte)}); }
+
   RI_FILE file{database, product.link.bufferSize};
 };
 
@@ -98,6 +119,62 @@ TEST_P(BothPrograms, AFullStoreSurvivesFileAndRadio) {
     EXPECT_EQ(Image(version), older) << text;
     EXPECT_EQ(Image(), image) << text;
   }
+  EXPECT_EQ(TakeMessages(), "");
+}
+
+// A radio may hold more groups than the pages let one enter. They are read and shown, the Group Data page reports
+// them, and what is saved or programmed keeps the first 24: the third system keeps three groups, the last its one.
+TEST_P(BothPrograms, GroupsPastTwentyFourAreCutWhenPacked) {
+  const Items radio = LtrSystems({{10, "FF C0"}, {10, "FF C0"}, {10, "FF C0"}, {1, "80"}});
+  ASSERT_TRUE(Read(radio));
+  EXPECT_EQ(StoreOf(db).CountAllGroups(), 31);
+  Press(nextSystem);
+  Press(nextSystem);
+  EXPECT_EQ(db[currentSystem].GetValue(), 3);
+  EXPECT_EQ(db[groupData].GetRowCount(), 10);
+  EXPECT_EQ(db[groupData_groupNumber].GetValue(9), 0);
+  EXPECT_EQ(Validate("Group Data"), "ERROR! The maximum number of groups which may be defined is 24.");
+
+  const Items cut = LtrSystems({{10, "FF C0"}, {10, "FF C0"}, {3, "E0"}, {1, "80"}});
+  const Items packed = Image();
+  for (const int item : {6, 7, 8, 11}) EXPECT_EQ(packed.at(item), cut.at(item)) << item;
+  EXPECT_EQ(db[groupData].GetRowCount(), 3);
+  EXPECT_EQ(Validate("Group Data"), "");
+
+  ASSERT_TRUE(Read(radio));
+  EXPECT_EQ(file.Decode(file.Encode().value()), Database::Outcome::Taken);
+  EXPECT_EQ(StoreOf(db).CountAllGroups(), MaxGroups);
+  EXPECT_EQ(Image(), cut);
+  EXPECT_EQ(TakeMessages(), "");
+}
+
+// A scan list that counts fewer groups than the system has gives only those their flags; the others stay scanned.
+TEST_P(BothPrograms, AScanListMayLeaveOutTheLastGroups) {
+  const struct {
+    const char* scanLists;
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {"81 03 40 82 03 A0", "No Yes No", "Yes No Yes"},
+      {"81 01 00 82 02 40", "No Yes Yes", "No Yes Yes"},
+      {"81 00 82 01 00", "Yes Yes Yes", "No Yes Yes"},
+  };
+  for (const auto& [scanLists, first, second] : cases) {
+    Items radio = LtrSystems({{3, "E0"}, {3, "E0"}});
+    radio[11] = scanLists;
+    ASSERT_TRUE(Read(radio)) << scanLists;
+    for (const char* shown : {first, second}) {
+      std::string flags;
+      for (const int row : db[groupData].Rows()) flags += (row == 0 ? "" : " ") + db[groupData_scanList].GetText(row);
+      EXPECT_EQ(flags, shown) << scanLists;
+      Press(nextSystem);
+    }
+    const std::string saved = file.Encode().value();
+    EXPECT_EQ(file.Decode(saved), Database::Outcome::Taken);
+    EXPECT_EQ(file.Encode(), saved);
+  }
+  // The last case, as the program writes it again.
+  EXPECT_EQ(Image().at(11), "81 03 E0 82 03 60");
   EXPECT_EQ(TakeMessages(), "");
 }
 

@@ -1,3 +1,4 @@
+#include "database/ri_file.h"
 #include "ltr/k7180/fields.h"
 #include "ltr/k7180/product.h"
 #include "ltr/ltr_bench.h"
@@ -223,6 +224,29 @@ TEST_F(K7180, ValidationRefusesARepeaterPastTheBand) {
   ASSERT_TRUE(Read(items));
   EXPECT_EQ(db[rptrChannels_fccChannel1].GetValue(), 1921);
   EXPECT_EQ(ValidateForFinal(), "ERROR! System 1 :\n\nInvalid Repeater Channel Number.");
+}
+
+// Repeaters 1 and 20 on channels 1 and 2: 851.0125 MHz and 851.0375 MHz lie 3601 and 3603 steps of 12.5 kHz above the
+// base of 806 MHz, and both have the band's duplex offset of -45 MHz (3600 steps). The walk over the bitmap ends after
+// repeater 20, whatever count the record gives.
+TEST_F(K7180, TheRepeaterCountOnlyEndsTheWalk) {
+  Fill({{rptrChannels_fccChannel1, "1"}, {groupData_decodeID, "1"}, {groupData_encodeID, "1"}});
+  Fill({{rptrChannels_fccChannel4, "2"}}, 4);
+  const Items sound = Image();
+  ASSERT_EQ(sound.at(7), "81 01 A0 00 00 00 00 00 00 8E 10 8E 10 02 80 00 10 0E 11 00 0E 13 00 00");
+
+  RI_FILE file{database, product.link.bufferSize};
+  for (const auto& [count, last] : {std::pair{"01", 0}, {"03", 2}, {"14", 2}, {"15", 2}, {"FF", 2}}) {
+    Items items = sound;
+    items[7].replace(39, 2, count);
+    ASSERT_TRUE(Read(items)) << count;
+    EXPECT_EQ(db[rptrChannels_fccChannel1].GetValue(), 1) << count;
+    EXPECT_EQ(db[rptrChannels_fccChannel4].GetValue(4), last) << count;
+    EXPECT_EQ(ValidateForFinal(), "") << count;
+    EXPECT_EQ(file.Decode(file.Encode().value()), Database::Outcome::Taken) << count;
+    EXPECT_EQ(db[rptrChannels_fccChannel4].GetValue(4), last) << count;
+  }
+  EXPECT_EQ(Image(), sound);
 }
 
 TEST_F(K7180, WithoutAChannelTheBaseCountIsNegative) {

@@ -1,5 +1,6 @@
 #include "ltr/k7185/rules/channel_blocks.h"
 
+#include "database/ri_file.h"
 #include "ltr/k7185/k7185_test.h"
 #include "ltr/k7185/rules/band_plans.h"
 
@@ -358,9 +359,64 @@ TEST_F(ChannelBlocks, AHundredBlocksFillItem14) {
   EXPECT_EQ(db[channelBlocks_chanStop].GetValue(99), 500);
   EXPECT_EQ(Packed(14), item14);
 
+  // Nothing after the hundredth record is read, be it a record or less.
+  for (const char* tail : {" 01 F5 F6 98 FB E0 01 80 00", " 01 F5 F6 98"}) {
+    Items items = Image();
+    items[14] += tail;
+    ASSERT_TRUE(Read(items)) << tail;
+    EXPECT_EQ(db[channelBlocks].GetRowCount(), 100);
+    EXPECT_EQ(db[channelBlocks_chanStart].GetValue(99), 496);
+    EXPECT_EQ(db[channelBlocks_chanStop].GetValue(99), 500);
+    EXPECT_EQ(Packed(14), item14);
+  }
+  // A record cut short before it cannot be read: here the hundredth has four bytes.
   Items items = Image();
-  items[14] += " 01 F5 F6 98 FB E0 01 80 00";
+  items[14].resize(items[14].size() - 15);
   EXPECT_FALSE(Read(items));
+}
+
+// A spacing is read as byte 6 counts it in the step of its record, within the page's bounds or not; the page and the
+// final validation then report it as they would a typed one. The usual block's record is
+// 00 01 F6 99 FB E1 01 80 00: 789.1125 MHz and 806.0125 MHz are 63129 and 64481 steps of 12.5 kHz.
+TEST_F(ChannelBlocks, ASpacingOutsideTheBoundsIsReadAndReported) {
+  SetUsualBlock();
+  Fill({{rptrChannels_fccChannel1, "1"}, {groupData_decodeID, "1"}, {groupData_encodeID, "1"}});
+  ASSERT_EQ(ValidateForFinal(), "");
+  const Items sound = Image();
+  ASSERT_EQ(sound.at(14), "00 01 F6 99 FB E1 01 80 00");
+
+  const struct {
+    const char* spacing;
+    const char* shown;
+    const char* message;
+  } cases[] = {
+      {"03", "37.50", "ERROR! Out of bounds - 37.50 is greater than 25.00"},
+      {"FF", "3187.50", "ERROR! Out of bounds - 3187.50 is greater than 25.00"},
+  };
+  RI_FILE file{database, product.link.bufferSize};
+  for (const auto& [spacing, shown, message] : cases) {
+    Items items = sound;
+    items[14].replace(18, 2, spacing);
+    ASSERT_TRUE(Read(items)) << spacing;
+    EXPECT_EQ(db[channelSpacing].GetText(), shown);
+    EXPECT_EQ(Validate("Channel Block Definitions"), message);
+    EXPECT_EQ(ValidateForFinal(), message);
+    EXPECT_EQ(file.Decode(file.Encode().value()), Database::Outcome::Taken);
+    EXPECT_EQ(db[channelSpacing].GetText(), shown);
+    EXPECT_EQ(Image(), items);
+  }
+
+  // Below 800 MHz the smaller step is 5 kHz: 470.9 MHz and 450 MHz are 94180 and 90000 steps, the first with the
+  // seventeenth bit.
+  db.SetAllDefaults();
+  Fill({{radioType, "K7185-6XX (450-520 MHz)"}, {channelSpacing, "10"}});
+  SetBlock(0, 1, "520", "450");
+  Items items = Image();
+  ASSERT_EQ(items.at(14), "00 01 6F E4 5F 90 02 30 00");
+  items[14].replace(18, 2, "01");
+  ASSERT_TRUE(Read(items));
+  EXPECT_EQ(Validate("Channel Block Definitions"), "ERROR! Out of bounds - 5.00 is less than 10.00");
+  EXPECT_EQ(Image(), items);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "ltr/k7185/k7185_test.h"
+#include "ltr/k7185/rules/system_store.h"
 
 namespace kpt::k7185 {
 namespace {
@@ -173,10 +174,11 @@ TEST_F(SystemList, ARadioHoldsAtMostTenSystems) {
   }
 }
 
-// Conventional systems 1, 2 and 3; the groups of each are numbered 1 to 9 and 0.
-TEST_F(SystemList, ARadioHoldsAtMostTwentyFourGroups) {
+// Conventional systems 1, 2 and 3; the groups of each are numbered 1 to 9 and 0. A radio may hold more than 24 groups,
+// and packing keeps the first 24: the last system keeps four.
+TEST_F(SystemList, ARadioMayHoldMoreThanTwentyFourGroups) {
   const char* const scanLists[] = {"", "80", "C0", "E0", "F0", "F8", "FC", "FE", "FF", "FF 80", "FF C0"};
-  for (const auto& [last, taken] : {std::pair{4, true}, {5, false}}) {
+  for (const int last : {4, 5, 6}) {
     Items items = Image();
     items[6].replace(3, 2, "03");
     items[7] = "01 02 02 02 03 02 00";
@@ -190,7 +192,9 @@ TEST_F(SystemList, ARadioHoldsAtMostTwentyFourGroups) {
         items[8] += " 0" + std::to_string(group % 10) + " 00 00 00 00 7F 7F 40 80";
       items[11] += system + " " + groups + " " + scanLists[count] + " ";
     }
-    EXPECT_EQ(Read(items), taken) << last;
+    ASSERT_TRUE(Read(items)) << last;
+    EXPECT_EQ(StoreOf(db).CountAllGroups(), 20 + last);
+    EXPECT_EQ(Packed(11), "01 0A FF C0 02 0A FF C0 03 04 F0") << last;
   }
 }
 
@@ -211,13 +215,13 @@ TEST_F(SystemRecords, DataThatCannotBeHeldChangeNothing) {
       {"home channel 0", 7, 1, "00"},
       {"home channel 21", 7, 1, "15"},
       {"a repeater that is not listed", 7, 13, "03"},
+      {"twenty-one repeaters", 7, 13, "15"},
       {"groups of no system", 8, 0, "84"},
       {"groups of the other type", 8, 0, "03"},
       {"no groups", 8, 7, "00"},
       {"eleven groups", 8, 1, "0B"},
       {"a longer scan list", 11, 1, "02"},
       {"no spacing", 14, 6, "00"},
-      {"a spacing of 37.5 kHz", 14, 6, "03"},
   };
   for (const auto& [what, item, byte, value] : cases) {
     Items items = sound;

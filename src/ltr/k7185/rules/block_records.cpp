@@ -1,5 +1,7 @@
 #include "ltr/k7185/rules/block_records.h"
 
+#include <algorithm>
+
 #include "ltr/k7185/fields.h"
 #include "ltr/k7185/rules/channel_block_definitions.h"
 #include "ltr/k7185/rules/channel_blocks.h"
@@ -40,8 +42,10 @@ void UnpackBlock(FI_LIST& db, RI_ITEM& item, int row) {
   const int rx = BitOf(flags, RxTopBit) << CountTopBit | rxLow;
   const int tx = BitOf(flags, TxTopBit) << CountTopBit | txLow;
   const bool rxIsSet = rx != CountOf(GetRadioTypeIfOffset(db), step);
+  // Outside the page's bounds a spacing is still taken, for the validation to report; in steps of 0 no frequency
+  // could be counted back into a channel.
   const std::int32_t spacing = spacingCount * step;
-  Require(db[channelSpacing].GetLowerBound() <= spacing && spacing <= db[channelSpacing].GetUpperBound());
+  Require(spacing != 0);
 
   db[channelBlocks_chanStart].SetValue(first, row);
   db[channelBlocks_rxFreq].SetValue(rxIsSet ? rx * step - GetRadioTypeIfOffset(db) : 0, row);
@@ -64,9 +68,11 @@ void ChannelBlocksChanStartPack(const Conversion& c) {
 
 void ChannelBlocksChanStartUnpack(const Conversion& c) {
   FI_TABLE& table = c.db[channelBlocks];
-  const int count = c.item.GetSize() / BlockRecordSize;
+  // What follows the last record that the table has room for is not read.
+  const int count = std::min(c.item.GetSize() / BlockRecordSize, table.GetCapacity());
+  const bool cutShort = count < table.GetCapacity() && c.item.GetSize() % BlockRecordSize != 0;
   const std::optional<int> lastChannel = c.db.State<Unpacking>().lastChannel;
-  Require(c.item.GetSize() % BlockRecordSize == 0 && count <= table.GetCapacity() && lastChannel.has_value());
+  Require(!cutShort && lastChannel.has_value());
 
   table.SetRowCount(count);
   for (const int row : table.Rows()) UnpackBlock(c.db, c.item, row);

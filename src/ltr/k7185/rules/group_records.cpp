@@ -100,9 +100,9 @@ SYSTEM_RECORD& ReadSystem(const Conversion& c) {
   return *system;
 }
 
-// The bytes of a system's scan list, and the bit of a group in them.
-int ScanListSize(const SYSTEM_RECORD& system) { return static_cast<int>(system.groups.size() + 7) / 8; }
-int ScanBit(const SYSTEM_RECORD& system, int index) { return 8 * ScanListSize(system) - 1 - index; }
+// The bytes of a scan list of so many groups, and the bit of a group in them.
+int ScanListSize(int count) { return (count + 7) / 8; }
+int ScanBit(int count, int index) { return 8 * ScanListSize(count) - 1 - index; }
 
 }  // namespace
 
@@ -117,6 +117,7 @@ void Item8Pack(const Conversion& c) {
   }
 }
 
+// A radio may hold more groups in all than it is given back: packing item 6 cuts them.
 void Item8Unpack(const Conversion& c) {
   const auto r = RecordContext::ForUnpacking(c);
   for (int left = CountUnpackedSystems(c.db); left > 0; --left) {
@@ -129,24 +130,26 @@ void Item8Unpack(const Conversion& c) {
       system.isLtr ? UnpackLtrGroup(r, group) : UnpackConventionalGroup(r, system, group);
     }
   }
-  Require(StoreOf(c.db).CountAllGroups() <= MaxGroups);
 }
 
 void Item11Pack(const Conversion& c) {
   for (const SYSTEM_RECORD& system : StoreOf(c.db).systems) {
+    const auto count = static_cast<int>(system.groups.size());
     int bitmap = 0;
-    for (int index = 0; const GROUP_RECORD& group : system.groups) bitmap |= group.scanList << ScanBit(system, index++);
+    for (int index = 0; const GROUP_RECORD& group : system.groups) bitmap |= group.scanList << ScanBit(count, index++);
     PackHeader(c.item, system);
-    c.item.Append(bitmap, ScanListSize(system));
+    c.item.Append(bitmap, ScanListSize(count));
   }
 }
 
 void Item11Unpack(const Conversion& c) {
   for (int left = CountUnpackedSystems(c.db); left > 0; --left) {
     SYSTEM_RECORD& system = ReadSystem(c);
-    Require(Read(c.item) == std::ssize(system.groups));
-    const int bitmap = Read(c.item, ScanListSize(system));
-    for (int index = 0; GROUP_RECORD & group : system.groups) group.scanList = BitOf(bitmap, ScanBit(system, index++));
+    // A list may leave out the last groups, which stay scanned.
+    const int count = Read(c.item);
+    Require(count <= std::ssize(system.groups));
+    const int bitmap = Read(c.item, ScanListSize(count));
+    for (const int index : Indexes(count)) system.groups[index].scanList = BitOf(bitmap, ScanBit(count, index));
   }
 }
 

@@ -65,7 +65,6 @@ void PackRepeaters(const RecordContext& r, const SYSTEM_RECORD& system) {
 void UnpackRepeaters(const RecordContext& r, SYSTEM_RECORD& system, int systemFlags) {
   Skip(r.item, r.version >= OwnBorderOffsets ? 4 : 2);
   int left = Read(r.item);
-  Require(left <= MaxRepeaters);
   const int bitmap = Read(r.item, BitmapSize);
   for (const int index : Indexes(MaxRepeaters)) {
     if (left == 0 || BitOf(bitmap, BitOfRepeater(index)) == 0) continue;
