@@ -24,7 +24,7 @@ WN_PAGE::WN_PAGE(Services& services, const PageOptions& options)
 }
 
 void WN_PAGE::Print() {
-  if (services_.printer.Enqueue(MakePrintout(*this))) return;
+  if (services_.printer.Enqueue(Title(), MakePrintout(*this))) return;
   services_.messages.Report("ERROR! Failed to open temporary printf file.Check that there is space on your disk drive");
 }
 

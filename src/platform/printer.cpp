@@ -78,7 +78,7 @@ class PathPrinter final : public Printer {
     return 0;
   }
 
-  void EndJob() override { file_.Close(); }
+  void EndJob(std::string_view /*title*/) override { file_.Close(); }
 
  private:
   bool Open() {
@@ -91,8 +91,8 @@ class PathPrinter final : public Printer {
   Setback setback_;
 };
 
-// The system's print service, which gets each finished job on its standard input. A refused job is kept and offered
-// again.
+// The system's print service, which gets each finished job on its standard input and its title as an argument. A
+// refused job is kept and offered again.
 class ServicePrinter final : public Printer {
  public:
   explicit ServicePrinter(std::vector<std::string> command) : command_(std::move(command)) {}
@@ -108,12 +108,17 @@ class ServicePrinter final : public Printer {
     return bytes.size();
   }
 
-  void EndJob() override {
-    if (!job_.empty()) finished_.push_back(std::exchange(job_, {}));
+  void EndJob(std::string_view title) override {
+    if (!job_.empty()) finished_.push_back({std::exchange(job_, {}), std::string(title)});
     Advance();
   }
 
  private:
+  struct Job {
+    std::string bytes;
+    std::string title;
+  };
+
   void Advance() {
     if (submission_) {
       const std::optional<bool> accepted = submission_->Succeeded();
@@ -129,17 +134,19 @@ class ServicePrinter final : public Printer {
   }
 
   // The job travels in a file in memory: unlike a pipe, that takes any size without waiting for its reader.
-  bool Submit(std::string_view job) {
+  bool Submit(const Job& job) {
     const Descriptor input(memfd_create("print-job", MFD_CLOEXEC));
     const Descriptor output = Descriptor::Open("/dev/null", O_WRONLY);
-    if (input.WriteAll(job) || lseek(input.Number(), 0, SEEK_SET) != 0) return false;
-    if (submission_.emplace(command_, input, output).StartError()) submission_.reset();
+    if (input.WriteAll(job.bytes) || lseek(input.Number(), 0, SEEK_SET) != 0) return false;
+    std::vector<std::string> command = command_;
+    command.insert(command.end(), {"-t", job.title});
+    if (submission_.emplace(command, input, output).StartError()) submission_.reset();
     return submission_.has_value();
   }
 
   std::vector<std::string> command_;
   std::string job_;
-  std::deque<std::string> finished_;
+  std::deque<Job> finished_;
   std::optional<Process> submission_;  // Of the oldest finished job.
   Setback setback_;
 };

@@ -27,8 +27,9 @@ class Printer {
   // EndJob begin a new job.
   virtual std::size_t Write(std::string_view bytes) = 0;
 
-  // Ends a document. A print service gets nothing of a job before this.
-  virtual void EndJob() = 0;
+  // Ends a document. A print service gets nothing of a job before this, and shows the job under its title; a path has
+  // no titles.
+  virtual void EndJob(std::string_view title) = 0;
 };
 
 // The destination of LPT1 to LPT3, numbered from 0: a path, "lp" or "lp:QUEUE"; empty when the port has none.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/paths.h"
 #include "platform/text.h"
 
 namespace kpt {
@@ -14,9 +15,12 @@ constexpr std::chrono::milliseconds RetryInterval{100};
 }  // namespace
 
 DV_PRINTER::DV_PRINTER(platform::Host& host, const kit::EventManager& events, int port)
-    : Device(PrinterDevice), events_(events), printer_(host.OpenPrinter(port)) {}
+    : Device(PrinterDevice),
+      events_(events),
+      printer_(host.OpenPrinter(port)),
+      programName_(platform::FileNameOf(host.ProgramFile(""))) {}
 
-bool DV_PRINTER::Enqueue(std::string_view document) {
+bool DV_PRINTER::Enqueue(std::string_view title, std::string_view document) {
   if (queue_.size() == QueueLength) {
     overflowed_ = true;
     return true;
@@ -27,7 +31,7 @@ bool DV_PRINTER::Enqueue(std::string_view document) {
     platform::RemoveFile(path);
     return false;
   }
-  queue_.push_back(path);
+  queue_.push_back({path, programName_ + " - " + std::string(title)});
   nextStep_ = events_.Now();
   return true;
 }
@@ -59,11 +63,11 @@ void DV_PRINTER::PrepareWait(platform::WaitSet& wait) const {
 // Opens, sends or closes, and tells whether that got anywhere.
 bool DV_PRINTER::Advance() {
   if (!unsent_) {
-    platform::FileContent file = platform::ReadFile(queue_.front());
+    platform::FileContent file = platform::ReadFile(queue_.front().path);
     unsent_ = std::move(file.bytes);
     if (file.error) DropOldest();
   } else if (unsent_->empty()) {
-    printer_->EndJob();
+    printer_->EndJob(queue_.front().jobTitle);
     DropOldest();
   } else {
     const std::size_t taken = printer_->Write(std::string_view(*unsent_).substr(0, BytesPerPoll));
@@ -74,7 +78,7 @@ bool DV_PRINTER::Advance() {
 }
 
 void DV_PRINTER::DropOldest() {
-  platform::RemoveFile(queue_.front());
+  platform::RemoveFile(queue_.front().path);
   queue_.pop_front();
   unsent_.reset();
 }

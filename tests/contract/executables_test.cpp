@@ -1,6 +1,8 @@
 // The programs as they are built and installed, on real displays and a real pseudo-terminal.
 #include <fcntl.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
 #include <set>
 
@@ -82,6 +84,25 @@ TEST_P(Contract, StartsAndEndsInAWindow) {
   EXPECT_TRUE(Eventually([&program] { return program.ExitStatus().has_value(); }));
   EXPECT_EQ(program.ExitStatus(), 0) << host.directory.Read("output");
   program.Signal(SIGKILL);
+}
+
+// A stand-in print service notes the arguments and the first line of each job.
+TEST(PrintService, GetsEachPageAsAJobTitledWithTheCommandAndThePage) {
+  const family::Program& program = *std::ranges::find(family::Programs(), "kpt7150c-257", &family::Program::name);
+  const ScratchDirectory service;
+  const std::string jobs = service.PathOf("jobs");
+  chmod(service.Write("lp", "#!/bin/sh\n{ printf '[%s]' \"$@\"; /usr/bin/head -n 1; } >>" + jobs + "\n").c_str(),
+        S_IRWXU);
+  const Tmux terminal({program.Executable()}, {.environment = {"PATH=" + service.Path(), "KPT_LPT1=lp"}});
+  ASSERT_TRUE(LogsIn(terminal, ParticularsOf(program.name).logins.back()));
+
+  terminal.Press({"M-e", "Down", "Enter", "M-p"});
+  ASSERT_TRUE(Eventually([&] { return service.Has("jobs"); }));
+  ASSERT_TRUE(Brings(terminal, {"Escape"}, "Perform Validation?"));
+  terminal.Press({"n", "M-e", "Enter", "M-p"});
+  const std::string expected =
+      "[-t][kpt7150c-257 - Unit - Identity]Unit - Identity\n[-t][kpt7150c-257 - Specifications]Specifications\n";
+  EXPECT_TRUE(Eventually([&] { return service.Read("jobs") == expected; })) << service.Read("jobs");
 }
 
 TEST(Installation, GivesCommandsThatFindTheirFilesFromAnyDirectory) {

@@ -40,6 +40,7 @@ TEST_F(Printing, EveryRowIsPrintedAndWhatLiesBelowMakesRoom) {
   Press({kit::Alt(U'p')});
   Wait({});
   EXPECT_THAT(host.printers[0].jobs, testing::ElementsAre(expected, expected));
+  EXPECT_THAT(host.printers[0].jobTitles, testing::ElementsAre("program - Sample", "program - Sample"));
 
   TakeMessages();
   host.printers[0].status.selected = false;

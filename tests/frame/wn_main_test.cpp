@@ -136,6 +136,7 @@ TEST_F(MainWindowTest, PrintsEveryPageWhateverTheLevelAndReportsThePrinterOnce) 
   host.printers[0].status.outOfPaper = false;
   Wait(std::chrono::seconds{1});
   EXPECT_THAT(PrintJobs(), ElementsAre(HasSubstr("Squelch"), HasSubstr("Serial"), HasSubstr("Database")));
+  EXPECT_THAT(host.printers[0].jobTitles, ElementsAre("program - Squelch", "program - Serial", "program - Database"));
 }
 
 TEST_F(MainWindowTest, TheShellNeedsMemoryAndReportsOnlyAFailureToStart) {

@@ -34,13 +34,13 @@ TEST_F(Printing, OnlyTheFirstPortHasADefault) {
   for (const int port : {1, 3, -1}) EXPECT_FALSE(OpenPrinterAt(PrinterDestination(port))->Status().selected);
 }
 
-TEST_F(Printing, AFileIsSelectedOnceItExistsAndIsAppendedTo) {
+TEST_F(Printing, AFileIsSelectedOnceItExistsAndIsAppendedToWithoutTitles) {
   const auto printer = OpenPrinterAt(directory.PathOf("paper"));
   EXPECT_FALSE(printer->Status().selected);
   directory.Write("paper", "old");
   EXPECT_TRUE(printer->Status().Ready());
   EXPECT_EQ(printer->Write("a\n\r"), 3);
-  printer->EndJob();
+  printer->EndJob("kpt7150c - Unit - Identity");
   printer->Write("b");
   EXPECT_EQ(directory.Read("paper"), "olda\n\rb");
 }
@@ -71,18 +71,32 @@ TEST_F(Printing, TheServiceGetsWholeJobsInOrderAndItsQueueNameVerbatim) {
   const std::string longJob(200'000, 'x');
   printer->Write("one");
   printer->Write(longJob);
-  printer->EndJob();
+  printer->EndJob("First");
   printer->Write("two");
-  printer->EndJob();
+  printer->EndJob("Second");
   ASSERT_TRUE(Eventually([&] { return printer->Status().Ready(); }));
-  EXPECT_EQ(directory.Read("printed"), "[-d][a b;$(c)]one" + longJob + "[-d][a b;$(c)]two");
+  EXPECT_EQ(directory.Read("printed"), "[-d][a b;$(c)][-t][First]one" + longJob + "[-d][a b;$(c)][-t][Second]two");
+}
+
+TEST_F(Printing, TheServiceGetsEachTitleAsOneArgumentVerbatim) {
+  InstallPrintCommand(R"({ printf '[%s]' "$@"; /bin/cat; echo; } >>printed)");
+  const auto printer = OpenPrinterAt("lp");
+  const std::string titles[] = {"kpt7150c-257 - Unit - Identity", "-d elsewhere", "it's \"a\" $(c) *", "a\tb;c|d"};
+  std::string expected;
+  for (const std::string& title : titles) {
+    printer->Write("page");
+    printer->EndJob(title);
+    expected += "[-t][" + title + "]page\n";
+  }
+  ASSERT_TRUE(Eventually([&] { return printer->Status().Ready(); }));
+  EXPECT_EQ(directory.Read("printed"), expected);
 }
 
 TEST_F(Printing, ARefusedJobIsAnErrorAndIsOfferedAgain) {
   InstallPrintCommand("exit 1");
   const auto printer = OpenPrinterAt("lp");
   printer->Write("page");
-  printer->EndJob();
+  printer->EndJob("Page");
   ASSERT_TRUE(Eventually([&] { return printer->Status().ioError; }));
   InstallPrintCommand("/bin/cat >printed");
   ASSERT_TRUE(Eventually([&] { return printer->Status().Ready(); }));

@@ -27,8 +27,8 @@ class Spooler : public testing::Test, public test::DesktopBench {
 TEST_F(Spooler, PrintsInOrderALittleAtATimeAndThenRests) {
   EXPECT_TRUE(Rests());
   const std::string first(300, 'a');
-  services.printer.Enqueue(first);
-  services.printer.Enqueue("second");
+  services.printer.Enqueue("First", first);
+  services.printer.Enqueue("Second", "second");
   services.printer.Poll();
   services.printer.Poll();
   EXPECT_EQ(printer.unfinishedJob.size(), 128U);
@@ -39,8 +39,18 @@ TEST_F(Spooler, PrintsInOrderALittleAtATimeAndThenRests) {
   EXPECT_TRUE(Rests());
 }
 
+TEST_F(Spooler, TitlesEachJobWithTheCommandAndTheDocument) {
+  host.program = "/opt/radios/kpt7150c-257";
+  DV_PRINTER spooler(host, events, 0);
+  spooler.Enqueue("Unit - Identity", "one");
+  spooler.Enqueue("System - Timers", "two");
+  for (int poll = 0; poll < 6; ++poll) spooler.Poll();
+  EXPECT_THAT(printer.jobs, ElementsAre("one", "two"));
+  EXPECT_THAT(printer.jobTitles, ElementsAre("kpt7150c-257 - Unit - Identity", "kpt7150c-257 - System - Timers"));
+}
+
 TEST_F(Spooler, ReportsWhatIsWrongAndResumesByItself) {
-  services.printer.Enqueue("page");
+  services.printer.Enqueue("Page", "page");
   const std::pair<platform::PrinterStatus, const char*> cases[] = {
       {{.selected = false, .outOfPaper = true, .ioError = true}, "ERROR! Printer I/O Error"},
       {{.selected = false, .outOfPaper = true}, "ERROR! Printer not selected"},
@@ -59,7 +69,7 @@ TEST_F(Spooler, ReportsWhatIsWrongAndResumesByItself) {
 }
 
 TEST_F(Spooler, AFullQueueIsReportedOnce) {
-  for (int page = 1; page <= 34; ++page) services.printer.Enqueue(std::to_string(page));
+  for (int page = 1; page <= 34; ++page) services.printer.Enqueue("Page", std::to_string(page));
   EXPECT_EQ(Status(), "ERROR! Printer not Ready");
   EXPECT_EQ(Status(), "");
   Wait(1s);
@@ -70,7 +80,7 @@ TEST_F(Spooler, AFullQueueIsReportedOnce) {
 TEST_F(Spooler, OnlyThePrinterPortSettingChoosesThePrinter) {
   host.directory.Write("KPT.INI", "LPTPORT = \"LPT2\"\nPRINTERPORT = \"LPT3\"\n");
   Services restarted(host, windows);
-  restarted.printer.Enqueue("page");
+  restarted.printer.Enqueue("Page", "page");
   for (int poll = 0; poll < 3; ++poll) restarted.printer.Poll();
   EXPECT_THAT(host.printers[2].jobs, ElementsAre("page"));
 }
@@ -80,7 +90,7 @@ TEST_F(Spooler, LeavesNoFilesBehind) {
   const test::ScopedVariable place("TMPDIR", temporary.Path().c_str());
   {
     DV_PRINTER spooler(host, events, 0);
-    spooler.Enqueue("unprinted");
+    spooler.Enqueue("Page", "unprinted");
     EXPECT_EQ(temporary.Names().size(), 1U);
   }
   EXPECT_THAT(temporary.Names(), testing::IsEmpty());

@@ -20,8 +20,10 @@ class FakePrinterPort final : public platform::Printer {
     return taken.size();
   }
 
-  void EndJob() override {
-    if (printer_) printer_->jobs.push_back(std::exchange(printer_->unfinishedJob, {}));
+  void EndJob(std::string_view title) override {
+    if (!printer_) return;
+    printer_->jobs.push_back(std::exchange(printer_->unfinishedJob, {}));
+    printer_->jobTitles.emplace_back(title);
   }
 
  private:

@@ -18,6 +18,7 @@ struct FakePrinter {
   std::size_t mostBytesPerWrite = std::numeric_limits<std::size_t>::max();
   std::string unfinishedJob;
   std::vector<std::string> jobs;
+  std::vector<std::string> jobTitles;  // Of each of the jobs.
 };
 
 // A machine whose parts are public members for a test to set and inspect. Its files are real, in a scratch directory.
