@@ -71,6 +71,7 @@ TEST_F(OwnFleetPages, SchemeDecidesWhichFormCanBeEdited) {
   EXPECT_FALSE(db[annFleetStructure_mep].IsEnabled());
 
   Unpack({{130, "08"}});
+  EXPECT_EQ(db[diallingScheme].GetText(), "Norv ANN");
   EXPECT_FALSE(db[ftIndNum].IsEnabled());
   EXPECT_TRUE(db[annFleetStructure_mep].IsEnabled());
   EXPECT_EQ(Packed(130, {3, 0}), "08");
