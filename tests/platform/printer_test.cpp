@@ -92,15 +92,15 @@ TEST_F(Printing, TheServiceGetsEachTitleAsOneArgumentVerbatim) {
   EXPECT_EQ(directory.Read("printed"), expected);
 }
 
-TEST_F(Printing, ARefusedJobIsAnErrorAndIsOfferedAgain) {
+TEST_F(Printing, ARefusedJobIsAnErrorAndIsOfferedAgainUnderItsTitle) {
   InstallPrintCommand("exit 1");
   const auto printer = OpenPrinterAt("lp");
   printer->Write("page");
-  printer->EndJob("Page");
+  printer->EndJob("kpt7150c - Unit - Identity");
   ASSERT_TRUE(Eventually([&] { return printer->Status().ioError; }));
-  InstallPrintCommand("/bin/cat >printed");
+  InstallPrintCommand(R"({ printf '[%s]' "$@"; /bin/cat; } >printed)");
   ASSERT_TRUE(Eventually([&] { return printer->Status().Ready(); }));
-  EXPECT_EQ(directory.Read("printed"), "page");
+  EXPECT_EQ(directory.Read("printed"), "[-t][kpt7150c - Unit - Identity]page");
 }
 
 }  // namespace
